@@ -1,0 +1,66 @@
+#include "engine/engine.hpp"
+
+#include "engine/core/journal.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+
+namespace {
+
+thread_local Engine::Modules* current = nullptr;
+
+/// Keeps a set of modules current from before the first is made until after the last is gone.
+class Tenure {
+public:
+    explicit Tenure(Engine::Modules* modules) { current = modules; }
+    Tenure(const Tenure&) = delete;
+    ~Tenure() { current = nullptr; }
+};
+
+}  // namespace
+
+/// Each may use those above it, also while it is made and destroyed.
+struct Engine::Modules {
+    explicit Modules(EngineConfig settings) : config(std::move(settings)) {}
+
+    EngineConfig config;
+    Journal journal;
+    Tenure tenure{this};
+    Random random{config.seed};
+    Clock clock{config.start_time};
+
+    // STORAGE
+
+    // GRAPHICS
+
+    // AUDIO
+
+    // SERVICES
+};
+
+Engine::Engine(EngineConfig config) : modules_(std::make_unique<Modules>(std::move(config))) {}
+
+Engine::~Engine() = default;
+
+const EngineConfig& Engine::config() const {
+    return modules_->config;
+}
+
+System current_system() {
+    return current->config.system;
+}
+
+Journal* journal() {
+    return current && current->config.keep_journal ? &current->journal : nullptr;
+}
+
+Random& dice() {
+    return current->random;
+}
+
+Clock& game_clock() {
+    return current->clock;
+}
+
+bool is_verbose() {
+    return current && current->config.verbose;
+}

@@ -1,0 +1,67 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/record.hpp"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Reading, writing and freeing all recurse, so depth is what a hostile file could crash them with.
+constexpr int deepest_nesting = 64;
+
+Value to_value(const Json& json) {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_number()) return json.get<double>();
+    if (json.is_string()) return json.get_ref<const std::string&>();
+    if (json.is_array()) {
+        List list;
+        for (const Json& element : json) list.push_back(to_value(element));
+        return list;
+    }
+    if (json.is_object()) {
+        Record record;
+        for (const auto& field : json.items()) record.set(field.key(), to_value(field.value()));
+        return record;
+    }
+    return {};
+}
+
+Json from_number(double number) {
+    if (std::isinf(number)) return to_text(number);
+    const bool whole = number == std::trunc(number) && std::abs(number) < 0x1p53;
+    return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);
+}
+
+Json from_value(const Value& value) {
+    if (value.is_flag()) return value.flag();
+    if (value.is_number()) return from_number(value.number());
+    if (value.is_text()) return value.text();
+    if (value.is_list()) {
+        Json array = Json::array();
+        for (const Value& element : value.list()) array.push_back(from_value(element));
+        return array;
+    }
+    if (value.is_record()) {
+        Json object = Json::object();
+        for (const auto& [key, member] : value.record()) object[key] = from_value(member);
+        return object;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<Value> parse_json(std::string_view text) {
+    bool too_deep = false;
+    const auto watch_depth = [&](int depth, Json::parse_event_t, Json&) {
+        too_deep = too_deep || depth > deepest_nesting;
+        return !too_deep;
+    };
+    const Json json = Json::parse(text, watch_depth, /*allow_exceptions=*/false);
+    if (too_deep || json.is_discarded()) return std::nullopt;
+    return to_value(json);
+}
+
+std::string to_json(const Value& value) {
+    return from_value(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -27,4 +27,5 @@ struct Bitmap {
 
 /// None for a truncated, nonsensical or enormous file.
 std::optional<Bitmap> decode_png(std::string_view bytes);
+/// Empty for a bitmap with no texels.
 std::string encode_png(const Bitmap& bitmap);

@@ -9,6 +9,8 @@
 #include "engine/core/geometry.hpp"
 #include "engine/core/system.hpp"
 
+class Host;
+
 /// Everything that one run of the engine is told from outside.
 struct EngineConfig {
     std::filesystem::path data_dir;
@@ -19,6 +21,8 @@ struct EngineConfig {
     bool online = true;
     bool verbose = false;
 
+    /// The window, which must outlive the engine.
+    Host* host = nullptr;
     /// Draw with the thread's current GL context; else with the null back end.
     bool pixels = false;
     /// Play through the sound device, if there is one; else keep time silently.

@@ -3,6 +3,8 @@
 #include "engine/core/journal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/host.hpp"
 
 namespace {
 
@@ -27,6 +29,7 @@ struct Engine::Modules {
     Tenure tenure{this};
     Random random{config.seed};
     Clock clock{config.start_time};
+    Input input;
 
     // STORAGE
 
@@ -51,6 +54,14 @@ System current_system() {
 
 Journal* journal() {
     return current && current->config.keep_journal ? &current->journal : nullptr;
+}
+
+Host* host() {
+    return current->config.host;
+}
+
+Input& input() {
+    return current->input;
 }
 
 Random& dice() {

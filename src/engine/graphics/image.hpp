@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry.hpp"
 
+struct Bitmap;
 struct Rig;
 
 /// A weak handle to a picture or a skeleton. Once freed it is false, has no size and draws nothing.
@@ -18,6 +19,7 @@ public:
     static Image load(std::string_view path);
     /// The picture or skeleton of that name under "builtin/", loaded at first use and again after a `free`.
     static Image builtin(std::string_view name);
+    static Image from_bitmap(Bitmap bitmap);
 
     explicit operator bool() const;
     bool operator==(const Image&) const = default;
@@ -41,11 +43,16 @@ public:
     /// Makes this the image of a skeleton with that resting box, which also gives it its size and origin.
     void set_rig(std::shared_ptr<const Rig> rig, Rect resting_box) const;
 
+    /// Cheap: the two share their texels, but each has its own origin and is freed on its own.
     Image copy() const;
+    /// A new image of `part`, which is measured from the top left corner. The origin stays on the same spot.
+    Image cropped(Rect part) const;
+    /// The first frame, into storage. The file loads back at this size.
+    bool save_png(std::string_view path) const;
     void free() const;
 
 private:
-    friend class Graphics;
+    friend class ImageStore;
 
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;

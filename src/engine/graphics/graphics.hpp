@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/surface.hpp"
+
+class ImageStore;
+class Painter;
+class Typesetter;
+
+/// Owns all pictures, and leads a frame through its passes: room, window, interface, `end_frame`.
+class Graphics {
+public:
+    /// With `use_gl` a context must be current for as long as this lives; without it nothing is drawn.
+    Graphics(bool use_gl, Vec2 window_size);
+    ~Graphics();
+
+    /// In pixels.
+    Vec2 window_size() const { return window_size_; }
+    void set_window_size(Vec2 pixels);
+
+    /// The size of the frame in pixels; at first the window's.
+    Vec2 port_size() const { return port_size_; }
+    /// The last drawn frame keeps its size until the next room pass.
+    void set_port_size(Vec2 pixels);
+    /// Where the frame is shown: centred in the window, between black bars.
+    Rect port() const;
+
+    /// Whether the window pass begins by showing the frame. Transitions switch it off and draw `frame()` themselves.
+    bool shows_frame() const { return shows_frame_; }
+    void set_shows_frame(bool shows) { shows_frame_ = shows; }
+
+    /// What the last room pass drew, **measured in port pixels**. False before the first.
+    const Surface& frame() const { return frame_; }
+
+    /// Draws into the frame, in room units, with `view` filling it.
+    void begin_room_pass(Rect view, Color background = colors::black);
+    /// Draws into the window, in its pixels.
+    void begin_window_pass();
+    /// Goes on in the window, with an area of `size` stretched over the port.
+    void begin_interface_pass(Vec2 size);
+    /// Hands everything to GL; the caller then swaps the window's buffers.
+    void end_frame();
+
+    /// Draws the last finished picture again and goes on over it in window pixels, until `end_frame`.
+    /// Each call starts from the game's own picture. It may interrupt a pass, which `end_frame` then resumes.
+    void begin_prompt_pass();
+
+    /// The window as last drawn, even after a swap, at one texel a pixel.
+    Bitmap read_window();
+
+    /// Images that have been made and not freed.
+    int image_count() const;
+
+    // For the module's own sources.
+    ImageStore& images() { return *images_; }
+    Painter& painter() { return *painter_; }
+    Typesetter& typesetter() { return *typesetter_; }
+
+private:
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<ImageStore> images_;
+    std::unique_ptr<Typesetter> typesetter_;
+    Vec2 window_size_;
+    Vec2 port_size_;
+    Surface frame_;
+    bool shows_frame_ = true;
+    bool is_prompting_ = false;
+};
+
+Graphics& graphics();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,14 @@
 
 class Host;
 
+class Disk;
+
 /// Everything that one run of the engine is told from outside.
 struct EngineConfig {
     std::filesystem::path data_dir;
     std::filesystem::path save_dir;
+    /// Where the lay-out tool may write; empty when the sources are not at hand.
+    std::filesystem::path project_dir;
     System system = System::desktop;
     Vec2 window_size{1280, 720};
     std::string device_language = "en";
@@ -31,4 +36,8 @@ struct EngineConfig {
     std::uint64_t seed = 1;
     /// None follows the device's clock.
     std::optional<DateTime> start_time;
+    /// Off, saves are much quicker and still outlast a crash, but not a power cut.
+    bool sync_saves = true;
+    /// None is the real one.
+    std::shared_ptr<Disk> disk;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/host.hpp"
+#include "engine/storage/storage.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Engine::Modules {
     Clock clock{config.start_time};
     Input input;
 
-    // STORAGE
+    Storage storage{config};
 
     // GRAPHICS
 
@@ -70,6 +71,10 @@ Random& dice() {
 
 Clock& game_clock() {
     return current->clock;
+}
+
+Storage& storage() {
+    return current->storage;
 }
 
 bool is_verbose() {

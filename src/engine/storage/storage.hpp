@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/record.hpp"
+
+struct EngineConfig;
+
+/// The game's files: the save area, laid over the shipped data. Both `\` and `/` part a path.
+///
+/// Reads and listings see both, and saves that are still pending; an absolute path reads that very file.
+/// Changes touch the save area only and make folders as needed; one aimed outside it is refused and logged.
+/// A file is always wholly old or wholly new.
+class Storage {
+public:
+    /// Throws std::runtime_error when the data is missing, or the save folder is unwritable or in use.
+    explicit Storage(const EngineConfig& config);
+    ~Storage();
+
+    std::optional<std::string> read(std::string_view path);
+    /// None also when the file is not JSON.
+    std::optional<Value> read_json(std::string_view path);
+    /// Sections as nested records; values that read as numbers are numbers. Empty when the file is missing.
+    Record read_ini(std::string_view path);
+
+    /// For files only.
+    bool exists(std::string_view path) const;
+    bool folder_exists(std::string_view path) const;
+    /// Bare names, sorted, each once.
+    std::vector<std::string> files_in(std::string_view folder, std::string_view ending = "") const;
+    std::vector<std::string> folders_in(std::string_view folder) const;
+
+    /// These three wait for the disk, and for the saves asked for before them.
+    bool write(std::string_view path, std::string_view bytes);
+    bool copy(std::string_view from, std::string_view to);
+    /// True when the save area no longer holds the file. A shipped file of that name shows again.
+    bool remove(std::string_view path);
+
+    /// Saves without waiting. Of several saves of one file in a frame, only the last is carried out.
+    void write_later(std::string_view path, std::string bytes);
+    /// The function is called once: at the frame's end, or sooner if the file is read or the disk is waited for.
+    void write_later(std::string_view path, std::function<std::string()> make_bytes);
+    /// Sends the frame's saves on their way.
+    void end_frame();
+    /// Waits until every save is on the disk. False if any has failed since the last flush.
+    bool flush();
+
+    /// A protected map. A damaged one is set aside and its last good copy is read; none if there is no such copy.
+    std::optional<Record> read_map(std::string_view path);
+    /// Saves the map as it is now, in the manner of `write_later`.
+    void write_map(std::string_view path, const Record& map);
+
+    /// Absolute, with no slash at the end.
+    const std::string& save_folder() const { return save_folder_; }
+    const std::string& data_folder() const { return data_folder_; }
+    /// The game's sources, for the lay-out tool; "" when they are not at hand.
+    const std::string& project_folder() const { return project_folder_; }
+    /// The path is absolute or relative to the project folder, and must lie inside it.
+    bool write_to_project(std::string_view path, std::string_view bytes);
+
+private:
+    struct Writing;
+    struct Deferred {
+        std::string path;
+        std::function<std::string()> make_bytes;
+    };
+
+    std::vector<std::string> places_of(const std::string& path) const;
+    std::vector<std::string> pending_paths() const;
+    void send(std::vector<Deferred>::iterator save);
+    void settle();
+    void set_aside(const std::string& path);
+
+    std::string data_folder_;
+    std::string save_folder_;
+    std::string project_folder_;
+    std::unique_ptr<Writing> writing_;
+    std::vector<Deferred> deferred_;
+    std::vector<std::string> checked_maps_;
+    bool save_failed_ = false;
+};
+
+Storage& storage();

@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/host.hpp"
+#include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 
 namespace {
@@ -38,7 +39,7 @@ struct Engine::Modules {
 
     // AUDIO
 
-    // SERVICES
+    Services services{config};
 };
 
 Engine::Engine(EngineConfig config) : modules_(std::make_unique<Modules>(std::move(config))) {}
@@ -71,6 +72,10 @@ Random& dice() {
 
 Clock& game_clock() {
     return current->clock;
+}
+
+Services& services() {
+    return current->services;
 }
 
 Storage& storage() {

@@ -230,6 +230,15 @@ void Storage::write_map(std::string_view path, const Record& map) {
     write_later(good_copy_of(path), bytes);
 }
 
+std::string Storage::relative(std::string_view path) const {
+    std::string plain = plain_path(path);
+    for (const std::string& folder : {save_folder_, data_folder_}) {
+        if (plain == folder) return "";
+        if (lies_inside(plain, folder)) return plain.substr(folder.size() + 1);
+    }
+    return plain;
+}
+
 bool Storage::write_to_project(std::string_view path, std::string_view bytes) {
     const std::string file = plain_path((fs::path(project_folder_) / plain_path(path)).string());
     const bool allowed = is_folder(project_folder_) && lies_inside(file, project_folder_);

@@ -58,6 +58,8 @@ public:
     /// Absolute, with no slash at the end.
     const std::string& save_folder() const { return save_folder_; }
     const std::string& data_folder() const { return data_folder_; }
+    /// The plain relative path of something in either of those; any other path just made plain.
+    std::string relative(std::string_view path) const;
     /// The game's sources, for the lay-out tool; "" when they are not at hand.
     const std::string& project_folder() const { return project_folder_; }
     /// The path is absolute or relative to the project folder, and must lie inside it.

@@ -1,5 +1,6 @@
 #include "engine/engine.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/journal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -37,7 +38,7 @@ struct Engine::Modules {
 
     // GRAPHICS
 
-    // AUDIO
+    Audio audio{config.audible};
 
     Services services{config};
 };
@@ -80,6 +81,10 @@ Services& services() {
 
 Storage& storage() {
     return current->storage;
+}
+
+Audio& audio() {
+    return current->audio;
 }
 
 bool is_verbose() {

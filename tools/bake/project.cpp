@@ -2,6 +2,7 @@
 
 #include "bake/baker.hpp"
 #include "bake/files.hpp"
+#include "bake/sounds.hpp"
 
 namespace {
 
@@ -31,6 +32,7 @@ void refuse_clashes(Plan& plan) {
 Plan plan_project(const std::filesystem::path& project) {
     Plan plan{project};
     plan_copies(plan);
+    plan_sounds(plan);
     refuse_clashes(plan);
     return plan;
 }

@@ -124,9 +124,9 @@ void scatter(Samples& layer, const Command& command) {
     const int count = to_int(command.number(0));
     Random chance(once.size() + count);
     for (int i = 0; i < count; ++i) {
-        const double start = (i + chance.between(0.0, 1.0)) / count * command.number(1);
-        const double pitch = std::exp2(chance.between(-1.0, 1.0) * command.number(2) / 12);
-        mix_in(layer, once, start, pitch, chance.between(0.35, 1.0));
+        const double start = (i + chance.real(0.0, 1.0)) / count * command.number(1);
+        const double pitch = std::exp2(chance.real(-1.0, 1.0) * command.number(2) / 12);
+        mix_in(layer, once, start, pitch, chance.real(0.35, 1.0));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <map>
 
+#include "bake/art/pictures.hpp"
+#include "bake/art/skeletons.hpp"
 #include "bake/baker.hpp"
 #include "bake/files.hpp"
 #include "bake/sounds.hpp"
@@ -31,6 +33,9 @@ void refuse_clashes(Plan& plan) {
 
 Plan plan_project(const std::filesystem::path& project) {
     Plan plan{project};
+    const Studio studio(plan);
+    plan_pictures(plan, studio);
+    plan_skeletons(plan, studio);
     plan_copies(plan);
     plan_sounds(plan);
     refuse_clashes(plan);

@@ -1,0 +1,20 @@
+#include "engine/skeleton/rig.hpp"
+
+const Rig::Skin* Rig::find_skin(std::string_view name) const {
+    const int index = index_named(skins, name);
+    if (index != none) return &skins[index];
+    return name == "default" ? &skins.front() : nullptr;
+}
+
+const Animation* Rig::find_animation(std::string_view name) const {
+    const int index = index_named(animations, name);
+    return index == none ? nullptr : &animations[index];
+}
+
+Rect Rig::resting_box() const {
+    return bounds.empty() ? Rect{} : Rect::around(bounds.front().points);
+}
+
+std::string skeleton_texture_path(std::string_view skeleton_path) {
+    return std::string(skeleton_path.substr(0, skeleton_path.rfind('.'))) + ".parts.png";
+}

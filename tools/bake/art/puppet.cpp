@@ -1,0 +1,41 @@
+#include "bake/art/puppet.hpp"
+
+#include <stdexcept>
+
+#include "bake/art/bitmaps.hpp"
+
+namespace {
+
+void for_each_shown(const Rig& rig, const Pose& pose, const Rig::Skin& skin, auto visit) {
+    for (int i = 0; i < std::ssize(rig.parts); ++i) {
+        const Tint& tint = pose.tint(rig.parts[i].slot);
+        if (pose.shows(i) && !skin.pieces[i].empty() && tint.alpha > 0) {
+            visit(skin.pieces[i], pose.transform(rig.parts[i].bone), tint);
+        }
+    }
+}
+
+}  // namespace
+
+const Rig::Skin& Puppet::skin(const std::string& name) const {
+    if (const Rig::Skin* found = rig.find_skin(name)) return *found;
+    throw std::runtime_error("unknown skin \"" + name + "\"");
+}
+
+const Animation& Puppet::animation(const std::string& name) const {
+    if (const Animation* found = rig.find_animation(name)) return *found;
+    throw std::runtime_error("unknown animation \"" + name + "\"");
+}
+
+void Puppet::add_corners(const Pose& pose, const Rig::Skin& skin, std::vector<Vec2>& corners) const {
+    for_each_shown(rig, pose, skin, [&](const Rig::Piece& piece, const Transform& posed, const Tint&) {
+        const Rect box = posed(piece.box());
+        corners.insert(corners.end(), {box.corner(), {box.right, box.bottom}});
+    });
+}
+
+void Puppet::draw(Canvas& canvas, const Pose& pose, const Rig::Skin& skin) const {
+    for_each_shown(rig, pose, skin, [&](const Rig::Piece& piece, const Transform& posed, const Tint& tint) {
+        canvas.draw(cropped(texture, piece.source), posed * Transform::of(piece.corner), tint);
+    });
+}

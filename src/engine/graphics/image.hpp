@@ -45,7 +45,7 @@ public:
 
     /// Cheap: the two share their texels, but each has its own origin and is freed on its own.
     Image copy() const;
-    /// A new image of `part`, which is measured from the top left corner. The origin stays on the same spot.
+    /// A new image of `part` of the first frame, measured from the top left corner. The origin stays on its spot.
     Image cropped(Rect part) const;
     /// The first frame, into storage. The file loads back at this size.
     bool save_png(std::string_view path) const;

@@ -6,6 +6,8 @@
 #include "engine/graphics/image.hpp"
 #include "engine/graphics/stamp.hpp"
 
+struct Texture;
+
 /// Each particle takes its own value from every range.
 struct ParticleType {
     struct Range {
@@ -52,4 +54,5 @@ private:
     };
 
     std::vector<Particle> particles_;
+    std::shared_ptr<Texture> cloud_;
 };

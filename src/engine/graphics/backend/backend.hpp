@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/scopes.hpp"
+
+/// What a back end keeps for a texture.
+class TextureStorage {
+public:
+    virtual ~TextureStorage() = default;
+};
+
+/// One frame of a picture, or a surface. Its colours are weighted by their alpha.
+struct Texture {
+    int width = 0;
+    int height = 0;
+    double density = 1;
+    /// In units. Outside it every texel is transparent.
+    std::optional<Rect> ink;
+    bool is_opaque = false;
+    std::unique_ptr<TextureStorage> storage;
+
+    Vec2 size() const { return Vec2(width, height) / density; }
+    Rect area() const { return Rect::at({}, size()); }
+};
+
+struct TexelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const TexelBox&) const = default;
+};
+
+/// A shader with the values that it is to draw with.
+struct Effect {
+    std::string shader;
+    std::vector<Uniform> uniforms;
+    /// How far beyond a picture's shape it paints, in the picture's units.
+    double reach = 0;
+};
+
+struct DrawState {
+    /// Null for the window.
+    std::shared_ptr<Texture> target;
+    /// In GL's own terms: a surface's rows count from its top, the window's from its bottom. Empty draws nothing.
+    TexelBox viewport;
+    Rect view;
+    BlendMode blend;
+    Channels channels = Channels::all;
+    std::shared_ptr<const Effect> effect;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// Red, green, blue and straight alpha.
+using Rgba = std::array<std::uint8_t, 4>;
+
+struct Vertex {
+    float x, y;
+    float u, v;
+    Rgba color;
+};
+
+enum class Filter { nearest, linear, mipmapped };
+
+/// Triangles that can be drawn in one call, or a clearing of the whole target.
+struct Batch {
+    DrawState state;
+    /// Null for flat colour.
+    std::shared_ptr<Texture> texture;
+    Filter filter = Filter::linear;
+    std::vector<Vertex> vertices;
+    std::optional<Rgba> clear_color;
+};
+
+/// As it stands this is the null back end: it keeps no texels and draws nothing.
+class Backend {
+public:
+    static constexpr int max_texture_side = 8192;
+
+    virtual ~Backend() = default;
+
+    virtual bool has_pixels() const { return false; }
+    /// Rows lie `stride` texels apart. Without texels the contents are undefined.
+    virtual void allocate(Texture&, const std::uint8_t* /*texels*/, int /*stride*/) {}
+    virtual void read(Texture&, TexelBox, std::uint8_t* /*texels*/) {}
+    /// What is meant for the window goes to `window_stand_in`, if there is one, bottom row first.
+    virtual void draw(const Batch&, Texture* /*window_stand_in*/) {}
+    /// Null when there is no such shader.
+    virtual std::shared_ptr<const Effect> make_effect(std::string_view /*shader*/, std::vector<Uniform>) {
+        return nullptr;
+    }
+};
+
+std::unique_ptr<Backend> make_gl_backend();

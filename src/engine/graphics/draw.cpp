@@ -1,0 +1,130 @@
+#include "engine/graphics/draw.hpp"
+
+#include <algorithm>
+
+#include "engine/graphics/graphics.hpp"
+#include "engine/graphics/image_store.hpp"
+#include "engine/graphics/painter.hpp"
+
+namespace {
+
+/// Null for what there is no use in drawing whole: a freed image, a skeleton's sheet, or anything without pixels.
+const Picture* plain_picture(Image image) {
+    if (!graphics().painter().backend().has_pixels()) return nullptr;
+    const Picture* picture = graphics().images().find(image);
+    return picture && !picture->rig ? picture : nullptr;
+}
+
+void fill_strip(std::span<const StripPoint> points, Color color, double alpha) {
+    graphics().painter().draw_strip(nullptr, points, color, alpha);
+}
+
+/// Either corner may be given first.
+Rect upright(Rect box) {
+    return joined(Rect::at(box.corner(), {}), Rect::at({box.right, box.bottom}, {}));
+}
+
+/// Enough for a quarter circle to look round.
+int quarter_steps(double radius) {
+    return to_int(clamp(std::sqrt(std::abs(radius)) * 2, 3, 32));
+}
+
+}  // namespace
+
+void draw_image(Image image, const Stamp& stamp, int frame) {
+    const Picture* picture = plain_picture(image);
+    if (!picture) return;
+    Transform map = stamp.transform();
+    map.origin = map(-picture->origin);
+    graphics().painter().draw_texture(picture->frame(frame).texture, Rect::at({}, picture->size), map, stamp.tint, stamp.alpha);
+}
+
+void draw_image_stretched(Image image, Rect box, Color tint, double alpha, int frame) {
+    if (!plain_picture(image)) return;
+    draw_image_part(image, Rect::at({}, image.size()), {box.corner(), box.size() / image.size(), 0, tint, alpha}, frame);
+}
+
+void draw_image_part(Image image, Rect part, const Stamp& stamp, int frame) {
+    if (plain_picture(image)) draw_image_mapped(image, part, stamp.transform(), stamp.tint, stamp.alpha, frame);
+}
+
+void draw_image_mapped(Image image, Rect part, const Transform& map, Color tint, double alpha, int frame) {
+    const Picture* picture = graphics().images().find(image);
+    if (!picture) return;
+    graphics().painter().draw_texture(picture->frame(frame).texture, part, {map.x_axis, map.y_axis, map(-part.corner())}, tint, alpha);
+}
+
+void draw_strip(Image image, std::span<const StripPoint> points, Color tint, double alpha) {
+    const Picture* picture = plain_picture(image);
+    if (picture) graphics().painter().draw_strip(picture->frame(0).texture, points, tint, alpha);
+}
+
+void draw_rect(Rect box, Color color, double alpha) {
+    const StripPoint corners[] = {{{box.left, box.top}}, {{box.right, box.top}}, {{box.left, box.bottom}}, {{box.right, box.bottom}}};
+    fill_strip(corners, color, alpha);
+}
+
+void draw_rect_outline(Rect box, Color color, double alpha, double width) {
+    const Rect outer = upright(box).grown(both(width / 2));
+    const Rect inner = outer.grown(both(-width));
+    draw_rect({outer.left, outer.top, outer.right, inner.top}, color, alpha);
+    draw_rect({outer.left, inner.bottom, outer.right, outer.bottom}, color, alpha);
+    draw_rect({outer.left, inner.top, inner.left, inner.bottom}, color, alpha);
+    draw_rect({inner.right, inner.top, outer.right, inner.bottom}, color, alpha);
+}
+
+void draw_rounded_rect(Rect box, double radius, Color color, double alpha) {
+    box = upright(box);
+    if (!is_in_view(box)) return;
+    radius = clamp(radius, 0, std::min(box.width(), box.height()) / 2);
+    const Rect core = box.grown(both(-radius));
+    const int steps = quarter_steps(radius);
+    std::vector<StripPoint> rungs;
+    for (const auto& [y, first_angle] : {std::pair{core.top, 90.0}, std::pair{core.bottom, 0.0}}) {
+        for (int step = 0; step <= steps; ++step) {
+            const Vec2 out = rotated({radius, 0}, first_angle - 90.0 * step / steps);
+            rungs.push_back({{core.left - out.x, y + out.y}});
+            rungs.push_back({{core.right + out.x, y + out.y}});
+        }
+    }
+    fill_strip(rungs, color, alpha);
+}
+
+void draw_line(Vec2 from, Vec2 to, Color color, double alpha, double width) {
+    if (from == to) return;
+    const Vec2 side = Vec2{from.y - to.y, to.x - from.x} * (width / 2 / distance(from, to));
+    const StripPoint corners[] = {{from - side}, {from + side}, {to - side}, {to + side}};
+    fill_strip(corners, color, alpha);
+}
+
+void draw_disc(Vec2 centre, double radius, Color color, double alpha) {
+    draw_rounded_rect(Rect::centred(centre, both(2 * radius)), std::abs(radius), color, alpha);
+}
+
+void draw_circle_outline(Vec2 centre, double radius, Color color, double alpha, double width) {
+    const int steps = 4 * quarter_steps(radius);
+    std::vector<StripPoint> rungs;
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 out = rotated({1, 0}, 360.0 * step / steps);
+        rungs.push_back({centre + out * (radius - width / 2)});
+        rungs.push_back({centre + out * (radius + width / 2)});
+    }
+    fill_strip(rungs, color, alpha);
+}
+
+void draw_triangle(Vec2 a, Vec2 b, Vec2 c, Color color, double alpha) {
+    const StripPoint corners[] = {{a}, {b}, {c}};
+    fill_strip(corners, color, alpha);
+}
+
+void draw_polygon_outline(std::span<const Vec2> corners, Color color, double alpha, double width) {
+    for (size_t i = 0; i < corners.size(); ++i) draw_line(corners[i], corners[(i + 1) % corners.size()], color, alpha, width);
+}
+
+void draw_clear(Color color, double alpha) {
+    graphics().painter().clear(color, alpha);
+}
+
+bool is_in_view(Rect box) {
+    return graphics().painter().is_in_view(box);
+}

@@ -1,0 +1,102 @@
+#include "engine/graphics/graphics.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/graphics/image_store.hpp"
+#include "engine/graphics/painter.hpp"
+#include "engine/graphics/typesetter.hpp"
+
+namespace {
+
+Vec2 whole_pixels(Vec2 size, double least) {
+    const auto whole = [&](double side) { return clamp(std::round(side), least, Backend::max_texture_side); };
+    return {whole(size.x), whole(size.y)};
+}
+
+/// Stretches an area of `size` over a box of the window.
+DrawState window_state(Vec2 window_size, Rect box, Vec2 size) {
+    const TexelBox viewport{to_int(box.left), to_int(window_size.y - box.bottom), to_int(box.width()), to_int(box.height())};
+    return {nullptr, viewport, Rect::at({}, size)};
+}
+
+DrawState window_state(Vec2 window_size) {
+    return window_state(window_size, Rect::at({}, window_size), window_size);
+}
+
+}  // namespace
+
+Graphics::Graphics(bool use_gl, Vec2 window_size)
+    : painter_(std::make_unique<Painter>(use_gl ? make_gl_backend() : std::make_unique<Backend>())),
+      images_(std::make_unique<ImageStore>()),
+      typesetter_(std::make_unique<Typesetter>()) {
+    set_window_size(window_size);
+    set_port_size(window_size);
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::set_window_size(Vec2 pixels) {
+    window_size_ = whole_pixels(pixels, 0);
+}
+
+void Graphics::set_port_size(Vec2 pixels) {
+    port_size_ = whole_pixels(pixels, 1);
+}
+
+Rect Graphics::port() const {
+    const Vec2 margin = (window_size_ - port_size_) / 2;
+    return Rect::at({std::floor(margin.x), std::floor(margin.y)}, port_size_);
+}
+
+void Graphics::begin_room_pass(Rect view, Color background) {
+    if (frame_.size() != port_size_) frame_ = Surface(port_size_, 1);
+    painter_->aim_at(frame_, view);
+    draw_clear(background);
+}
+
+void Graphics::begin_window_pass() {
+    painter_->state() = window_state(window_size_);
+    draw_clear(colors::black);
+    if (!shows_frame_) return;
+    const WithBlend copying(blends::off);
+    draw_surface_stretched(frame_, port());
+}
+
+void Graphics::begin_interface_pass(Vec2 size) {
+    painter_->state() = window_state(window_size_, port(), size);
+}
+
+void Graphics::begin_prompt_pass() {
+    if (!std::exchange(is_prompting_, true)) painter_->save_state();
+    painter_->state() = window_state(window_size_);
+    painter_->repeat_picture();
+}
+
+void Graphics::end_frame() {
+    if (std::exchange(is_prompting_, false)) {
+        painter_->finish_overlay();
+        painter_->restore_state();
+    } else {
+        painter_->finish_picture();
+        painter_->state() = {};
+    }
+    typesetter_->forget_unused();
+}
+
+Bitmap Graphics::read_window() {
+    const Surface stand_in(window_size_, 1);
+    painter_->copy_window(*stand_in.texture());
+    // A window shows its colours as they are, whatever blending has left in its alpha.
+    stand_in.texture()->is_opaque = true;
+    Bitmap bitmap = stand_in.to_bitmap();
+    for (size_t alpha = 3; alpha < bitmap.texels.size(); alpha += 4) bitmap.texels[alpha] = 255;
+    for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(bitmap.at(0, top), bitmap.at(0, top + 1), bitmap.at(0, bottom));
+    }
+    return bitmap;
+}
+
+int Graphics::image_count() const {
+    return images_->count();
+}

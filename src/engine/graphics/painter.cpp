@@ -1,0 +1,190 @@
+#include "engine/graphics/painter.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/graphics/texels.hpp"
+
+namespace {
+
+/// Up to this many texels to a pixel, plain filtering is sharper than a mipmap and does not yet shimmer.
+constexpr double most_texels_unfiltered = 2.4;
+
+Rgba rgba(Color color, double alpha) {
+    return {color.red, color.green, color.blue, static_cast<std::uint8_t>(clamp(alpha, 0, 1) * 255 + 0.5)};
+}
+
+Rect common_part(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+Rect box_around(std::span<const StripPoint> points) {
+    Rect box = Rect::at(points.front().at, {});
+    for (const StripPoint& point : points) box = joined(box, Rect::at(point.at, {}));
+    return box;
+}
+
+Vec2 view_scale(const DrawState& state) {
+    return Vec2(state.viewport.width, state.viewport.height) / state.view.size();
+}
+
+/// Whether each texel falls on exactly one pixel, so that filtering would change nothing.
+bool is_texel_for_pixel(const Texture& texture, const Transform& map, const DrawState& state) {
+    const Vec2 scale = view_scale(state);
+    const Vec2 corner = (map.origin - state.view.corner()) * scale;
+    return map.x_axis.y == 0 && map.y_axis.x == 0 && nearly(map.x_axis.x * scale.x, texture.density) &&
+           nearly(map.y_axis.y * scale.y, texture.density) && nearly(corner.x, std::round(corner.x)) &&
+           nearly(corner.y, std::round(corner.y));
+}
+
+}  // namespace
+
+void Painter::restore_state() {
+    state_ = std::move(saved_states_.back());
+    saved_states_.pop_back();
+}
+
+void Painter::aim_at(const Surface& surface, Rect view) {
+    const auto& target = surface.texture();
+    state_ = target ? DrawState{target, {0, 0, target->width, target->height}, view} : DrawState{};
+}
+
+bool Painter::can_draw() const {
+    return backend_->has_pixels() && state_.viewport.width > 0 && state_.view.width() > 0 && state_.view.height() > 0;
+}
+
+bool Painter::is_in_view(Rect box) const {
+    return can_draw() && state_.view.overlaps(box);
+}
+
+double Painter::pixels_per_unit(const Transform& map) const {
+    const Vec2 scale = view_scale(state_);
+    return std::max(distance({}, map.x_axis * scale), distance({}, map.y_axis * scale));
+}
+
+/// Whether what is transparent leaves the target as it was, and so need not be drawn.
+bool Painter::ignores_transparent() const {
+    const auto keeps = [](BlendFactor factor) {
+        return factor == BlendFactor::one || factor == BlendFactor::inverse_source_alpha ||
+               factor == BlendFactor::inverse_source_color;
+    };
+    return keeps(state_.blend.target_color) && keeps(state_.blend.target_alpha);
+}
+
+void Painter::draw_texture(const std::shared_ptr<Texture>& texture, Rect part, const Transform& map, Color tint,
+                           double alpha) {
+    const double reach = state_.effect ? state_.effect->reach : 0;
+    if (!texture || !can_draw()) return;
+    part = common_part(part, texture->area());
+    if (!is_in_view(map(part.grown(both(reach))))) return;
+
+    const double scale = pixels_per_unit(map);
+    if (ignores_transparent() && (!state_.effect || reach > 0)) {
+        if (!texture->ink) return;
+        const double filter_width = std::max(1 / texture->density, 2 / scale);
+        part = common_part(part, texture->ink->grown(both(filter_width)));
+    }
+    if (!(part.width() > 0 && part.height() > 0)) return;
+    part = part.grown(both(reach));
+
+    Filter filter = texture->density > scale * most_texels_unfiltered ? Filter::mipmapped : Filter::linear;
+    if (!state_.effect && is_texel_for_pixel(*texture, map, state_)) filter = Filter::nearest;
+
+    const auto corner = [&](double x, double y) { return StripPoint{map(Vec2{x, y}), Vec2{x, y} / texture->size()}; };
+    const StripPoint corners[] = {corner(part.left, part.top), corner(part.right, part.top),
+                                  corner(part.left, part.bottom), corner(part.right, part.bottom)};
+    add_strip(texture, filter, corners, rgba(tint, alpha));
+}
+
+void Painter::draw_strip(const std::shared_ptr<Texture>& texture, std::span<const StripPoint> points, Color tint,
+                         double alpha) {
+    if (points.size() < 3 || !can_draw()) return;
+    add_strip(texture, Filter::linear, points, rgba(tint, alpha));
+}
+
+void Painter::add_strip(const std::shared_ptr<Texture>& texture, Filter filter, std::span<const StripPoint> points,
+                        Rgba color) {
+    if (color[3] == 0 && !state_.effect && ignores_transparent()) return;
+    if (texture && texture == state_.target) return;
+    const Rect box = box_around(points);
+    if (!state_.view.overlaps(box)) return;
+
+    DrawState state = state_;
+    const bool is_opaque = color[3] == 255 && !state.effect && (!texture || texture->is_opaque);
+    if (is_opaque && state.blend == blends::normal) state.blend = blends::off;
+    note_ink(box, state.blend == blends::normal || (state.blend == blends::off && is_opaque));
+
+    if (pending_.state != state || pending_.texture != texture || pending_.filter != filter) {
+        flush();
+        pending_.state = std::move(state);
+        pending_.texture = texture;
+        pending_.filter = filter;
+    }
+    for (size_t first = 0; first + 3 <= points.size(); ++first) {
+        for (const auto& [at, uv] : points.subspan(first, 3)) {
+            pending_.vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
+                                         static_cast<float>(uv.y), color});
+        }
+    }
+}
+
+/// A surface knows where it was drawn on, so that showing a mostly empty layer is cheap.
+void Painter::note_ink(Rect box, bool keeps_opaque) {
+    Texture* target = state_.target.get();
+    if (!target) return;
+    const Vec2 scale = target->size() / state_.view.size();
+    const Rect ink = Rect::at((box.corner() - state_.view.corner()) * scale, box.size() * scale);
+    target->ink = joined(target->ink.value_or(ink), ink);
+    target->is_opaque = target->is_opaque && keeps_opaque;
+}
+
+void Painter::clear(Color color, double alpha) {
+    if (!can_draw()) return;
+    const Rgba value = rgba(color, alpha);
+    if (Texture* target = state_.target.get(); target && state_.channels != Channels::color) {
+        target->ink = value[3] > 0 ? std::optional(target->area()) : std::nullopt;
+        target->is_opaque = value[3] == 255;
+    }
+    flush();
+    pending_.state = state_;
+    pending_.clear_color = value;
+    flush();
+}
+
+void Painter::flush() {
+    if (pending_.vertices.empty() && !pending_.clear_color) return;
+    backend_->draw(pending_, nullptr);
+    if (!pending_.state.target) sent_to_window_.push_back(std::move(pending_));
+    pending_ = {};
+}
+
+Bitmap Painter::read(Texture& texture, TexelBox box) {
+    flush();
+    Bitmap bitmap = blank_bitmap(box.width, box.height, texture.density);
+    backend_->read(texture, box, bitmap.texels.data());
+    if (backend_->has_pixels() && !texture.is_opaque) straighten_alpha(bitmap);
+    return bitmap;
+}
+
+void Painter::finish_picture() {
+    flush();
+    picture_ = std::exchange(sent_to_window_, {});
+    overlay_.clear();
+}
+
+void Painter::repeat_picture() {
+    clear(colors::black, 1);
+    sent_to_window_.clear();
+    for (const Batch& batch : picture_) backend_->draw(batch, nullptr);
+}
+
+void Painter::finish_overlay() {
+    flush();
+    overlay_ = std::exchange(sent_to_window_, {});
+}
+
+void Painter::copy_window(Texture& stand_in) {
+    flush();
+    for (const Batch& batch : picture_) backend_->draw(batch, &stand_in);
+    for (const Batch& batch : overlay_) backend_->draw(batch, &stand_in);
+}

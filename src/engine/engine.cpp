@@ -4,6 +4,7 @@
 #include "engine/core/journal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/graphics/graphics.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/host.hpp"
 #include "engine/services/services.hpp"
@@ -36,7 +37,7 @@ struct Engine::Modules {
 
     Storage storage{config};
 
-    // GRAPHICS
+    Graphics graphics{config.pixels, config.window_size};
 
     Audio audio{config.audible};
 
@@ -85,6 +86,10 @@ Storage& storage() {
 
 Audio& audio() {
     return current->audio;
+}
+
+Graphics& graphics() {
+    return current->graphics;
 }
 
 bool is_verbose() {

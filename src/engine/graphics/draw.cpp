@@ -36,12 +36,14 @@ void draw_image(Image image, const Stamp& stamp, int frame) {
     if (!picture) return;
     Transform map = stamp.transform();
     map.origin = map(-picture->origin);
-    graphics().painter().draw_texture(picture->frame(frame).texture, Rect::at({}, picture->size), map, stamp.tint, stamp.alpha);
+    graphics().painter().draw_texture(picture->frame(frame).texture, Rect::at({}, picture->size), map, stamp.tint,
+                                      stamp.alpha);
 }
 
 void draw_image_stretched(Image image, Rect box, Color tint, double alpha, int frame) {
     if (!plain_picture(image)) return;
-    draw_image_part(image, Rect::at({}, image.size()), {box.corner(), box.size() / image.size(), 0, tint, alpha}, frame);
+    draw_image_part(image, Rect::at({}, image.size()), {box.corner(), box.size() / image.size(), 0, tint, alpha},
+                    frame);
 }
 
 void draw_image_part(Image image, Rect part, const Stamp& stamp, int frame) {
@@ -51,7 +53,8 @@ void draw_image_part(Image image, Rect part, const Stamp& stamp, int frame) {
 void draw_image_mapped(Image image, Rect part, const Transform& map, Color tint, double alpha, int frame) {
     const Picture* picture = graphics().images().find(image);
     if (!picture) return;
-    graphics().painter().draw_texture(picture->frame(frame).texture, part, {map.x_axis, map.y_axis, map(-part.corner())}, tint, alpha);
+    graphics().painter().draw_texture(picture->frame(frame).texture, part,
+                                      {map.x_axis, map.y_axis, map(-part.corner())}, tint, alpha);
 }
 
 void draw_strip(Image image, std::span<const StripPoint> points, Color tint, double alpha) {
@@ -60,7 +63,8 @@ void draw_strip(Image image, std::span<const StripPoint> points, Color tint, dou
 }
 
 void draw_rect(Rect box, Color color, double alpha) {
-    const StripPoint corners[] = {{{box.left, box.top}}, {{box.right, box.top}}, {{box.left, box.bottom}}, {{box.right, box.bottom}}};
+    const StripPoint corners[] = {
+        {{box.left, box.top}}, {{box.right, box.top}}, {{box.left, box.bottom}}, {{box.right, box.bottom}}};
     fill_strip(corners, color, alpha);
 }
 
@@ -118,7 +122,8 @@ void draw_triangle(Vec2 a, Vec2 b, Vec2 c, Color color, double alpha) {
 }
 
 void draw_polygon_outline(std::span<const Vec2> corners, Color color, double alpha, double width) {
-    for (size_t i = 0; i < corners.size(); ++i) draw_line(corners[i], corners[(i + 1) % corners.size()], color, alpha, width);
+    for (size_t i = 0; i < corners.size(); ++i)
+        draw_line(corners[i], corners[(i + 1) % corners.size()], color, alpha, width);
 }
 
 void draw_clear(Color color, double alpha) {

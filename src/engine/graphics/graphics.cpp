@@ -16,7 +16,8 @@ Vec2 whole_pixels(Vec2 size, double least) {
 
 /// Stretches an area of `size` over a box of the window.
 DrawState window_state(Vec2 window_size, Rect box, Vec2 size) {
-    const TexelBox viewport{to_int(box.left), to_int(window_size.y - box.bottom), to_int(box.width()), to_int(box.height())};
+    const TexelBox viewport{to_int(box.left), to_int(window_size.y - box.bottom), to_int(box.width()),
+                            to_int(box.height())};
     return {nullptr, viewport, Rect::at({}, size)};
 }
 

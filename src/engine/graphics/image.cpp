@@ -36,7 +36,8 @@ Image Image::from_bitmap(Bitmap bitmap) {
         const TexelBox box{i * frame_width, 0, frame_width, bitmap.height};
         const auto texture = make_texture(bitmap, box);
         if (texture->ink) ink = joined(ink.value_or(*texture->ink), *texture->ink);
-        picture.frames.push_back({texture, std::make_shared<AlphaMask>(texture->is_opaque ? AlphaMask() : AlphaMask(bitmap, box))});
+        picture.frames.push_back(
+            {texture, std::make_shared<AlphaMask>(texture->is_opaque ? AlphaMask() : AlphaMask(bitmap, box))});
     }
     picture.bounds = ink.value_or(Rect::at(picture.size / 2, {}));
     return graphics().images().add(std::move(picture));

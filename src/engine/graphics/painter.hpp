@@ -23,9 +23,11 @@ public:
     double pixels_per_unit(const Transform& map) const;
 
     /// `part` is in the texture's units, and `map` takes those to the view's.
-    void draw_texture(const std::shared_ptr<Texture>& texture, Rect part, const Transform& map, Color tint, double alpha);
+    void draw_texture(const std::shared_ptr<Texture>& texture, Rect part, const Transform& map, Color tint,
+                      double alpha);
     /// Without a texture the strip is of flat colour.
-    void draw_strip(const std::shared_ptr<Texture>& texture, std::span<const StripPoint> points, Color tint, double alpha);
+    void draw_strip(const std::shared_ptr<Texture>& texture, std::span<const StripPoint> points, Color tint,
+                    double alpha);
     void clear(Color color, double alpha);
 
     Bitmap read(Texture& texture, TexelBox box);
@@ -43,7 +45,8 @@ public:
 private:
     bool can_draw() const;
     bool ignores_transparent() const;
-    void add_strip(const std::shared_ptr<Texture>& texture, Filter filter, std::span<const StripPoint> points, Rgba color);
+    void add_strip(const std::shared_ptr<Texture>& texture, Filter filter, std::span<const StripPoint> points,
+                   Rgba color);
     void note_ink(Rect box, bool keeps_opaque);
     void flush();
 

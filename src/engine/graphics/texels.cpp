@@ -68,7 +68,8 @@ void straighten_alpha(Bitmap& bitmap) {
 }
 
 std::shared_ptr<Texture> make_texture(Bitmap& bitmap, TexelBox frame) {
-    auto texture = std::make_shared<Texture>(Texture{frame.width, frame.height, bitmap.density, find_ink(bitmap, frame)});
+    auto texture =
+        std::make_shared<Texture>(Texture{frame.width, frame.height, bitmap.density, find_ink(bitmap, frame)});
     texture->is_opaque = weight_by_alpha(bitmap, frame);
     graphics().painter().backend().allocate(*texture, bitmap.at(frame.x, frame.y), bitmap.width);
     return texture;

@@ -71,7 +71,8 @@ struct TextBlock::Layout {
     Vec2 corner;
 };
 
-TextBlock::TextBlock(const Font& font, std::string_view text, const TextStyle& style) : layout_(std::make_unique<Layout>()) {
+TextBlock::TextBlock(const Font& font, std::string_view text, const TextStyle& style)
+    : layout_(std::make_unique<Layout>()) {
     PangoLayout* layout = layout_->pango.get();
     set_font(layout, font);
     set_style(layout, style, font.line_height);
@@ -92,7 +93,8 @@ Bitmap TextBlock::render(double density) const {
     const auto texels = [&](double units) { return std::max(1, to_int(std::ceil(units * density))); };
     Bitmap bitmap = blank_bitmap(texels(area_.width()), texels(area_.height()), density);
 
-    const auto coverage = owned(cairo_image_surface_create(CAIRO_FORMAT_A8, bitmap.width, bitmap.height), cairo_surface_destroy);
+    const auto coverage =
+        owned(cairo_image_surface_create(CAIRO_FORMAT_A8, bitmap.width, bitmap.height), cairo_surface_destroy);
     const auto cairo = owned(cairo_create(coverage.get()), cairo_destroy);
     const Vec2 corner = layout_->corner + area_.corner();
     cairo_scale(cairo.get(), density, density);

@@ -63,7 +63,8 @@ GLuint make_sampler(GLint shrinking, GLint enlarging) {
 }
 
 GLenum gl_factor(BlendFactor factor) {
-    constexpr GLenum factors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA};
+    constexpr GLenum factors[] = {GL_ZERO,     GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR,
+                                  GL_DST_ALPHA};
     return factors[static_cast<int>(factor)];
 }
 

@@ -1,0 +1,6 @@
+// Greys the picture by luminance and keeps its alpha.
+
+void main() {
+    vec4 color = texture(picture, uv) * tint;
+    result = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+}

@@ -1,0 +1,372 @@
+#include "engine/graphics/graphics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "engine/engine.hpp"
+#include "engine/graphics/draw.hpp"
+#include "engine/graphics/font.hpp"
+#include "engine/graphics/gl_context.hpp"
+#include "engine/graphics/particles.hpp"
+#include "engine/graphics/scopes.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace {
+
+using Texel = std::array<int, 4>;
+
+constexpr Texel clear{0, 0, 0, 0};
+constexpr Texel black{0, 0, 0, 255};
+constexpr Texel white{255, 255, 255, 255};
+constexpr Texel red{255, 0, 0, 255};
+constexpr Texel blue{0, 0, 255, 255};
+constexpr Rect everywhere{0, 0, 100, 100};
+
+/// Each spot is in units.
+void expect_texels(const Bitmap& bitmap, const std::vector<std::pair<Vec2, Texel>>& spots) {
+    for (const auto& [spot, expected] : spots) {
+        const std::uint8_t* found = bitmap.at(to_int(spot.x * bitmap.density), to_int(spot.y * bitmap.density));
+        for (int channel = 0; channel < 4; ++channel) {
+            EXPECT_NEAR(found[channel], expected[channel], 3)
+                << "channel " << channel << " at " << spot.x << ", " << spot.y;
+        }
+    }
+}
+
+/// At two texels a unit.
+Bitmap bitmap_of(Vec2 size, const std::function<Texel(Vec2)>& texel_at) {
+    Bitmap bitmap{to_int(size.x * 2), to_int(size.y * 2), {}, 2};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            for (const int channel : texel_at(Vec2{x + 0.5, y + 0.5} / 2)) bitmap.texels.push_back(channel);
+        }
+    }
+    return bitmap;
+}
+
+/// Two frames of 40 x 20 about their centre: red in the top right quarter, then all blue.
+Image two_frames() {
+    Bitmap bitmap = bitmap_of({80, 20}, [](Vec2 p) { return p.x > 40 ? blue : p.x > 20 && p.y < 10 ? red : clear; });
+    bitmap.frames = 2;
+    bitmap.origin = {20, 10};
+    return Image::from_bitmap(bitmap);
+}
+
+Image red_square() {
+    return Image::from_bitmap(bitmap_of({40, 40}, [](Vec2) { return red; }));
+}
+
+Bitmap drawn(const std::function<void()>& draw) {
+    const Surface surface(everywhere.size());
+    const DrawInto into(surface);
+    draw();
+    return surface.to_bitmap();
+}
+
+Rect ink_of(const std::function<void()>& draw) {
+    return Image::from_bitmap(drawn(draw)).bounds();
+}
+
+class GraphicsTest : public testing::Test {
+protected:
+    explicit GraphicsTest(bool pixels = true)
+        : gl_(pixels ? std::make_unique<OffscreenGlContext>(Vec2{200, 100}) : nullptr),
+          engine_({.data_dir = DATA_DIR, .save_dir = saves_.path(), .window_size = {200, 100}, .pixels = pixels}) {}
+
+private:
+    ScratchFolder saves_;
+    std::unique_ptr<OffscreenGlContext> gl_;
+    Engine engine_;
+};
+
+class EitherBackendTest : public testing::WithParamInterface<bool>, public GraphicsTest {
+protected:
+    EitherBackendTest() : GraphicsTest(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Graphics, EitherBackendTest, testing::Bool());
+
+TEST_P(EitherBackendTest, ImagesKnowTheirShapeInRoomUnits) {
+    const Image image = two_frames();
+    EXPECT_EQ(image.size(), (Vec2{40, 20}));
+    EXPECT_TRUE(image.is_opaque_at({15, -5}));
+    EXPECT_FALSE(image.is_opaque_at({15, 5}));
+    EXPECT_TRUE(image.is_opaque_at({15, 5}, -1));
+    EXPECT_FALSE(image.is_opaque_at({20, 5}, 1));
+    EXPECT_FALSE(image.is_opaque_at(both(std::numeric_limits<double>::quiet_NaN()), 1));
+
+    const Image dot = Image::from_bitmap(bitmap_of({50, 9}, [](Vec2 p) {
+        return Rect{33, 2, 35, 7}.contains(p) ? red : clear;
+    }));
+    dot.set_origin({-10, 2});
+    EXPECT_EQ(dot.bounds(), (Rect{43, 0, 45, 5}));
+}
+
+TEST_P(EitherBackendTest, AFreedHandleNeverReachesAnotherImage) {
+    const Image first = two_frames();
+    const Image copy = first.copy();
+    first.free();
+    const Image successor = red_square();
+    first.free();
+    first.set_origin({7, 7});
+    draw_image(first, {});
+
+    EXPECT_FALSE(first);
+    EXPECT_EQ(successor.origin(), Vec2{});
+    EXPECT_EQ(copy.frame_count(), 2);
+    EXPECT_EQ(graphics().image_count(), 2);
+    EXPECT_FALSE(Image::load("no/such.png"));
+    EXPECT_FALSE(Image::builtin("no_such_image"));
+}
+
+TEST_P(EitherBackendTest, ASavedSurfaceLoadsBackAtItsSize) {
+    const Surface surface({247, 120});
+    const DrawInto into(surface);
+    draw_clear({200, 100, 50}, 0.5);
+    ASSERT_TRUE(surface.save_png("menu/shot.png"));
+
+    const Image loaded = Image::load("menu/shot.png");
+    EXPECT_EQ(loaded.size(), (Vec2{247, 120}));
+    EXPECT_EQ(is_in_view(everywhere), GetParam());
+    if (GetParam()) expect_texels(drawn([&] { draw_image(loaded, {}); }), {{{50, 50}, {200, 100, 50, 128}}});
+}
+
+TEST_P(EitherBackendTest, TextWrapsBetweenWords) {
+    for (const char* text : {"Welcome to the hotel", "Добро пожаловать в отель"}) {
+        const Vec2 line = text_size({20}, text);
+        const Image wrapped = render_text({20}, text, {.align = Align::centre, .wrap_width = 160});
+        EXPECT_GT(line.x, 160);
+        EXPECT_LE(wrapped.width(), 160);
+        EXPECT_GE(wrapped.height(), 2 * line.y);
+        EXPECT_GT(wrapped.bounds().width(), wrapped.width() - 6);
+    }
+    EXPECT_GT(render_text({20}, "Unbreakable", {.wrap_width = 50}).width(), 50);
+    EXPECT_NEAR(text_size({.size = 20, .line_height = 26}, "a\nb").y, 52, 0.1);
+    EXPECT_TRUE(render_text({20}, "\xff\xfe"));
+}
+
+TEST_F(GraphicsTest, ImagesLandWhereTheyAreStamped) {
+    const Image image = two_frames();
+    const Vec2 at{50, 50};
+    const std::pair<std::function<void()>, Rect> cases[] = {
+        {[&] { draw_image(image, {at}); }, {50, 40, 70, 50}},
+        {[&] { draw_image(image, {at}, 3); }, {30, 40, 70, 60}},
+        {[&] {
+             draw_image(image, {at, {-1, 1}});
+         },
+         {30, 40, 50, 50}},
+        {[&] { draw_image(image, {.at = at, .angle = 90}); }, {40, 30, 50, 50}},
+        {[&] {
+             draw_image_part(image, {10, 5, 30, 99}, {at});
+         },
+         {60, 50, 70, 55}},
+        {[&] {
+             draw_image_stretched(image, {0, 10, 100, 20}, colors::white, 1, 1);
+         },
+         {0, 10, 100, 20}},
+        {[&] {
+             draw_image(image.cropped({25, 2, 40, 20}), {at});
+         },
+         {55, 42, 70, 50}},
+        {[&] {
+             draw_strip(image, std::vector<StripPoint>{
+                                   {{0, 0}, {1, 0}}, {{40, 0}, {0, 0}}, {{0, 20}, {1, 1}}, {{40, 20}, {0, 1}}});
+         },
+         {0, 0, 20, 10}},
+        {[&] { draw_disc(at, 20, colors::red); }, {30, 30, 70, 70}},
+        {[&] {
+             draw_line({10, 50}, {90, 50}, colors::red, 1, 40);
+         },
+         {10, 30, 90, 70}},
+    };
+    for (const auto& [draw, box] : cases) EXPECT_EQ(ink_of(draw), box) << box.left << ", " << box.top;
+}
+
+TEST_F(GraphicsTest, BlendModesInNestedSurfaces) {
+    struct Case {
+        BlendMode mode;
+        Channels channels;
+        Color color;
+        double alpha;
+        Texel over_half_red;
+        Texel over_nothing;
+    };
+    const Case cases[] = {
+        {blends::normal, Channels::all, colors::blue, 0.5, {85, 0, 170, 192}, {0, 0, 255, 128}},
+        {blends::off, Channels::all, colors::blue, 0, clear, clear},
+        {blends::add, Channels::all, colors::blue, 0.5, {128, 0, 128, 255}, {0, 0, 255, 128}},
+        {blends::alpha_added, Channels::all, colors::blue, 0.5, {64, 0, 128, 255}, {0, 0, 255, 128}},
+        {blends::subtract, Channels::all, colors::white, 1, clear, clear},
+        {blends::inside, Channels::all, colors::blue, 1, {0, 0, 255, 128}, clear},
+        {blends::normal, Channels::color, colors::blue, 1, {0, 0, 255, 128}, clear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const Bitmap result = drawn([&] {
+            const Surface inner(everywhere.size());
+            {
+                const DrawInto into(inner);
+                draw_rect({0, 0, 50, 100}, colors::red, 0.5);
+                const WithBlend blend(c.mode);
+                const WithChannels channels(c.channels);
+                draw_rect(everywhere, c.color, c.alpha);
+            }
+            draw_surface(inner);
+        });
+        expect_texels(result, {{{25, 50}, c.over_half_red}, {{75, 50}, c.over_nothing}});
+    }
+}
+
+TEST_F(GraphicsTest, CopyingTransparentTexelsCutsAHoleInAnOpaqueSurface) {
+    const Surface wall(everywhere.size());
+    {
+        const DrawInto into(wall);
+        draw_clear(colors::white);
+        const WithBlend copying(blends::off);
+        draw_image(two_frames(), {{50, 50}});
+    }
+    const Bitmap result = drawn([&] {
+        draw_clear(colors::blue);
+        draw_surface(wall);
+    });
+    expect_texels(result, {{{5, 5}, white}, {{60, 45}, red}, {{35, 55}, blue}});
+}
+
+TEST_F(GraphicsTest, NothingShimmersOrGetsADarkFringe) {
+    const Image stripes =
+        Image::from_bitmap(bitmap_of({64, 64}, [](Vec2 p) { return to_int(p.x * 2) % 2 ? white : black; }));
+    for (const double x : {0.0, 0.1, 0.2}) {
+        expect_texels(drawn([&] { draw_image(stripes, {{x, 0}, both(0.2)}); }), {{{5, 5}, {128, 128, 128, 255}}});
+    }
+
+    const Image disc = Image::from_bitmap(bitmap_of({20, 20}, [](Vec2 p) {
+        return distance(p, {10, 10}) < 8 ? white : clear;
+    }));
+    const Bitmap on_white = drawn([&] {
+        draw_clear(colors::white);
+        draw_image(disc, {{3.3, 3.3}, both(4.1)});
+    });
+    EXPECT_GE(*std::min_element(on_white.texels.begin(), on_white.texels.end()), 254);
+}
+
+TEST_F(GraphicsTest, TextIsAlignedToItsStamp) {
+    const auto ink = [](TextStyle style) { return ink_of([&] { draw_text({20}, "ЖH", {{50, 50}}, style); }); };
+    EXPECT_LT(distance(ink(centred_text).centre(), {50, 50}), 3);
+    EXPECT_LT(distance(ink({}).corner(), {50, 50}), 4);
+    EXPECT_NEAR(ink({Align::right, VerticalAlign::bottom}).right, 49, 2);
+    EXPECT_GT(ink({.underline = true}).bottom, ink({}).bottom + 1);
+}
+
+TEST_F(GraphicsTest, ShadersOnASquare) {
+    struct Case {
+        const char* shader;
+        std::vector<Uniform> uniforms;
+        Color tint;
+        double alpha;
+        std::vector<std::pair<Vec2, Texel>> spots;
+    };
+    const Case cases[] = {
+        {"shd_desaturateL", {}, colors::white, 0.5, {{{50, 50}, {76, 76, 76, 128}}}},
+        {"shd_colf", {}, colors::blue, 1, {{{50, 50}, blue}}},
+        {"shd_sectorCutOut",
+         {{"v_center", 50, 50}, {"f_shift_ang", 90}},
+         colors::white,
+         1,
+         {{{60, 40}, red}, {{60, 60}, clear}, {{40, 40}, clear}}},
+        {"shd_rectCutOut",
+         {{"v_rect", Rect{0, 0, 50, 60}}},
+         colors::white,
+         1,
+         {{{49, 59}, red}, {{51, 50}, clear}, {{40, 61}, clear}}},
+        {"__shd_outline",
+         {{"u_line_color", colors::blue, 1}, {"u_thickness", 5}, {"u_roundness", 1}},
+         colors::white,
+         0,
+         {{{50, 50}, clear}, {{26, 50}, blue}, {{50, 74}, blue}, {{24, 50}, clear}, {{25.5, 25.5}, clear}}},
+        {"shd_outline_v2",
+         {{"u_color_outline", colors::blue, 1}, {"u_thickness", 10}, {"u_pixel_size", both(1 / 40.0)}},
+         colors::white,
+         1,
+         {{{50, 50}, red}, {{79, 50}, blue}, {{81, 50}, clear}}},
+        {"no_such_shader", {}, colors::white, 1, {{{50, 50}, red}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shader);
+        const Bitmap result = drawn([&] {
+            const WithShader shader(c.shader, c.uniforms);
+            draw_image(red_square(), {.at = {30, 30}, .tint = c.tint, .alpha = c.alpha});
+        });
+        expect_texels(result, c.spots);
+    }
+}
+
+TEST_F(GraphicsTest, BlursSoftenAnEdgeAndDoNothingAtZero) {
+    const Image edge = Image::from_bitmap(bitmap_of({100, 100}, [](Vec2 p) { return p.x < 50 ? white : black; }));
+    const Bitmap plain = drawn([&] { draw_image(edge, {}); });
+    for (const char* name : {"shd_blur", "shd_hrz_blur"}) {
+        const auto blurred = [&](double level) {
+            return drawn([&] {
+                const WithShader shader(name, {{"blur_lvl", level}, {"pixel_size", 0.01}});
+                draw_image(edge, {});
+            });
+        };
+        EXPECT_TRUE(blurred(0).texels == plain.texels) << name;
+        EXPECT_NEAR(blurred(8).at(106, 100)[0], 64, 40) << name;
+        expect_texels(blurred(8), {{{40, 50}, white}, {{60, 50}, black}});
+    }
+}
+
+TEST_F(GraphicsTest, ShadersWorkOnText) {
+    const auto ink = [](const char* name, std::vector<Uniform> uniforms) {
+        return ink_of([&] {
+            const WithShader shader(name, uniforms);
+            draw_text({30}, "HH", {{50, 50}}, centred_text);
+        });
+    };
+    const Rect ringed =
+        ink("__shd_outline", {{"u_line_color", colors::red, 1}, {"u_thickness", 4}, {"u_roundness", 1}});
+    EXPECT_NEAR(ringed.width(), ink("", {}).width() + 8, 1.1);
+    EXPECT_EQ(ink("shd_rectCutOut", {{"v_rect", Rect{0, 0, 100, 50}}}).bottom, 50);
+}
+
+TEST_F(GraphicsTest, TheWindowShowsTheFrameBetweenBarsUnderInterfaceAndPrompt) {
+    const auto draw_frame = [] {
+        graphics().begin_room_pass({-500, 0, 500, 1000}, colors::white);
+        draw_rect({-500, 0, 0, 500}, colors::red);
+        graphics().begin_window_pass();
+        graphics().begin_interface_pass({10, 10});
+        draw_rect({5, 5, 99, 10}, colors::blue);
+        graphics().end_frame();
+    };
+    graphics().set_port_size({100, 100});
+    draw_frame();
+    expect_texels(graphics().read_window(),
+                  {{{49, 10}, black}, {{50, 10}, red}, {{110, 10}, white}, {{149, 90}, blue}, {{150, 90}, black}});
+    expect_texels(graphics().frame().to_bitmap(), {{{10, 10}, red}, {{90, 90}, white}});
+
+    for (const double left : {0, 180}) {
+        graphics().begin_prompt_pass();
+        draw_rect({left, 0, left + 20, 20}, colors::white);
+        graphics().end_frame();
+    }
+    expect_texels(graphics().read_window(),
+                  {{{10, 10}, black}, {{190, 10}, white}, {{50, 10}, red}, {{149, 90}, blue}});
+
+    graphics().set_shows_frame(false);
+    draw_frame();
+    expect_texels(graphics().read_window(), {{{50, 10}, black}, {{190, 10}, black}, {{149, 90}, blue}});
+}
+
+TEST_F(GraphicsTest, ParticlesDriftFadeAndDie) {
+    ParticleSystem dust;
+    dust.position = {20, 50};
+    dust.burst({.speed = {5, 5}, .direction = {0, 0}, .life = {8, 8}, .alpha = {1, 1, 0}}, {}, 1);
+    for (int frame = 0; frame < 6; ++frame) dust.step();
+    expect_texels(drawn([&] { dust.draw(); }), {{{50, 50}, {255, 255, 255, 115}}, {{15, 50}, clear}});
+    dust.step();
+    dust.step();
+    EXPECT_EQ(dust.count(), 0);
+}
+
+}  // namespace

@@ -90,7 +90,7 @@ Samples play_abc(const std::string& notation) {
     const std::string said = bench.run({"abc2midi", bench.file("tune.abc"), "-o", bench.file("tune.mid")});
     if (contains(said, "Error") || contains(said, "Warning")) throw std::runtime_error(said);
 
-    // Unpacking only the instruments in use takes a quarter of the time. The empty -f keeps a user's own set-up out.
+    // Unpacking only the instruments in use is a quarter of the work. The empty -f keeps a user's own set-up out.
     bench.run({"fluidsynth", "-niq", "-f/dev/null", "-osynth.dynamic-sample-loading=1", "-osynth.chorus.active=0",
                "-Traw", "-Ofloat", "-r" + std::to_string(sample_rate), "-F" + bench.file("tune.f32"), sound_font,
                bench.file("tune.mid")});

@@ -6,6 +6,8 @@
 
 namespace {
 
+using Easing = Keyframe::Easing;
+
 constexpr double squared(double value) {
     return value * value;
 }
@@ -34,30 +36,34 @@ double eased(Easing easing, double t) {
 
 }  // namespace
 
-Key::Values Channel::at(double frame) const {
+Keyframe::Values Timeline::at(double frame) const {
     const double time = start + direction * frame;
-    const auto next = std::ranges::upper_bound(keys, time + tolerance, {}, &Key::frame);
+    const auto next = std::ranges::upper_bound(keys, time + tolerance, {}, &Keyframe::frame);
     if (next == keys.begin()) return keys.front().values;
     if (next == keys.end()) return keys.back().values;
 
-    const Key& last = next[-1];
+    const Keyframe& last = next[-1];
     const double amount = eased(next->easing, clamp((time - last.frame) / (next->frame - last.frame), 0, 1));
-    Key::Values values;
+    Keyframe::Values values;
     for (size_t i = 0; i < values.size(); ++i) values[i] = mix(last.values[i], next->values[i], amount);
     return values;
 }
 
+bool Animation::moves() const {
+    return std::ranges::any_of(timelines, [](const Timeline& timeline) { return timeline.keys.size() > 1; });
+}
+
 void Animation::reverse() {
-    for (Channel& channel : channels) {
-        channel.start += channel.direction * length;
-        channel.direction = -channel.direction;
+    for (Timeline& timeline : timelines) {
+        timeline.start += timeline.direction * length;
+        timeline.direction = -timeline.direction;
     }
 }
 
 void Animation::mirror() {
-    for (Channel& channel : channels) {
-        if (channel.property != Channel::Property::move && channel.property != Channel::Property::turn) continue;
-        for (Key& key : channel.keys) key.values[0] = -key.values[0];
+    for (Timeline& timeline : timelines) {
+        if (timeline.property != Timeline::Property::move && timeline.property != Timeline::Property::turn) continue;
+        for (Keyframe& key : timeline.keys) key.values[0] = -key.values[0];
     }
 }
 

@@ -23,16 +23,16 @@ Pose::Pose(const Rig& rig, const Animation& animation, double frame) : Pose(rig)
 }
 
 void Pose::apply(const Animation& animation, double frame) {
-    for (const Channel& channel : animation.channels) {
-        const auto [first, second, third] = channel.at(frame);
-        const int target = channel.target;
-        switch (channel.property) {
-        case Channel::Property::move: bones_[target].move = {first, second}; break;
-        case Channel::Property::turn: bones_[target].turn = first; break;
-        case Channel::Property::scale: bones_[target].scale = {first, second}; break;
-        case Channel::Property::show: slots_[target].part = static_cast<int>(first); break;
-        case Channel::Property::color: slots_[target].tint = {first, second, third, tint(target).alpha}; break;
-        case Channel::Property::alpha: slots_[target].tint.alpha = clamp(first, 0, 1); break;
+    for (const Timeline& timeline : animation.timelines) {
+        const auto [first, second, third] = timeline.at(frame);
+        const int target = timeline.target;
+        switch (timeline.property) {
+        case Timeline::Property::move: bones_[target].move = {first, second}; break;
+        case Timeline::Property::turn: bones_[target].turn = first; break;
+        case Timeline::Property::scale: bones_[target].scale = {first, second}; break;
+        case Timeline::Property::show: slots_[target].part = static_cast<int>(first); break;
+        case Timeline::Property::color: slots_[target].tint = {first, second, third, tint(target).alpha}; break;
+        case Timeline::Property::alpha: slots_[target].tint.alpha = clamp(first, 0, 1); break;
         }
     }
     transforms_.clear();

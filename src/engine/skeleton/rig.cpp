@@ -1,9 +1,8 @@
 #include "engine/skeleton/rig.hpp"
 
-const Rig::Skin* Rig::find_skin(std::string_view name) const {
+int Rig::skin_index(std::string_view name) const {
     const int index = index_named(skins, name);
-    if (index != none) return &skins[index];
-    return name == "default" ? &skins.front() : nullptr;
+    return index == none && name == "default" ? 0 : index;
 }
 
 const Animation* Rig::find_animation(std::string_view name) const {

@@ -64,7 +64,7 @@ struct Rig {
     static Rig parse(const Record& file);
 
     /// The first one also answers to "default".
-    const Skin* find_skin(std::string_view name) const;
+    int skin_index(std::string_view name) const;
     const Animation* find_animation(std::string_view name) const;
     /// Around the first bounding polygon.
     Rect resting_box() const;

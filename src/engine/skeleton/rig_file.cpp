@@ -9,7 +9,8 @@
 
 namespace {
 
-using Property = Channel::Property;
+using Easing = Keyframe::Easing;
+using Property = Timeline::Property;
 
 constexpr double largest_number = 1e6;
 constexpr int most_of_a_kind = 1000;
@@ -70,7 +71,7 @@ Rect read_rect(const List& numbers) {
     return Rect::at(read_pair(numbers), read_pair(numbers, 2));
 }
 
-Key::Values read_color(const std::string& text) {
+Keyframe::Values read_color(const std::string& text) {
     unsigned rgb = 0;
     const char* end = text.data() + text.size();
     if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
@@ -121,8 +122,8 @@ int read_shown_part(const Rig& rig, int slot, const Value& name) {
     return part;
 }
 
-Key read_key(const Rig& rig, const NamedProperty& kind, int target, const List& cells) {
-    Key key{read_number(cells[0])};
+Keyframe read_key(const Rig& rig, const NamedProperty& kind, int target, const List& cells) {
+    Keyframe key{read_number(cells[0])};
     if (cells.size() <= kind.value_count) fail("a key lacks its values: " + to_json(cells));
     if (const Value easing = cells[1 + kind.value_count]; !easing.is_null()) {
         key.easing = easings[known(easings, to_text(easing), "easing")].easing;
@@ -138,16 +139,16 @@ Key read_key(const Rig& rig, const NamedProperty& kind, int target, const List& 
     return key;
 }
 
-/// Replaces the channel that the animation has inherited, if any; with no keys, it only takes that one away.
-void read_channel(const Rig& rig, Animation& animation, const NamedProperty& kind, int target, const Value& keys) {
+/// Replaces the timeline that the animation has inherited, if any; with no keys, it only takes that one away.
+void read_timeline(const Rig& rig, Animation& animation, const NamedProperty& kind, int target, const Value& keys) {
     if (!keys.is_list()) fail("expected a list of keys");
-    Channel channel{kind.property, target};
-    for (const Value& key : not_too_many(keys.list())) channel.keys.push_back(read_key(rig, kind, target, key.list()));
-    if (!std::ranges::is_sorted(channel.keys, {}, &Key::frame)) fail("the keys are out of order");
+    Timeline timeline{kind.property, target};
+    for (const Value& key : not_too_many(keys.list())) timeline.keys.push_back(read_key(rig, kind, target, key.list()));
+    if (!std::ranges::is_sorted(timeline.keys, {}, &Keyframe::frame)) fail("the keys are out of order");
 
-    std::erase_if(animation.channels,
-                  [&](const Channel& old) { return old.property == kind.property && old.target == target; });
-    if (!channel.keys.empty()) animation.channels.push_back(std::move(channel));
+    std::erase_if(animation.timelines,
+                  [&](const Timeline& old) { return old.property == kind.property && old.target == target; });
+    if (!timeline.keys.empty()) animation.timelines.push_back(std::move(timeline));
 }
 
 void read_animation(Rig& rig, const std::string& name, const Record& entry) {
@@ -157,18 +158,18 @@ void read_animation(Rig& rig, const std::string& name, const Record& entry) {
     if (entry.has("frames") || !entry.has("like")) animation.length = read_number(entry["frames"]);
     if (animation.length < 1) fail("it must last a frame or more");
 
-    const auto read_channels = [&](int target, const Field& keyed, const std::vector<NamedProperty>& properties) {
-        for (const Field& channel : keyed.value.record()) {
-            within(keyed.key + " " + channel.key, [&] {
-                const NamedProperty& kind = properties[known(properties, channel.key, "property")];
-                read_channel(rig, animation, kind, target, channel.value);
+    const auto read_timelines = [&](int target, const Field& keyed, const std::vector<NamedProperty>& properties) {
+        for (const Field& timeline : keyed.value.record()) {
+            within(keyed.key + " " + timeline.key, [&] {
+                const NamedProperty& kind = properties[known(properties, timeline.key, "property")];
+                read_timeline(rig, animation, kind, target, timeline.value);
             });
         }
     };
     for (const Field& bone : entry.record("bones"))
-        read_channels(known(rig.bones, bone.key, "bone"), bone, bone_properties);
+        read_timelines(known(rig.bones, bone.key, "bone"), bone, bone_properties);
     for (const Field& slot : entry.record("slots"))
-        read_channels(known(rig.slots, slot.key, "slot"), slot, slot_properties);
+        read_timelines(known(rig.slots, slot.key, "slot"), slot, slot_properties);
 
     if (entry.flag("reverse")) animation.reverse();
     if (entry.flag("mirror")) animation.mirror();

@@ -152,7 +152,7 @@ void add_skins(std::vector<Cell>& cells, const fs::path& file, const ProofOption
     const Puppet puppet = load_puppet(file);
     const Pose pose(puppet.rig, puppet.rig.animations.front(), 0);
     for (const Rig::Skin& skin : puppet.rig.skins) {
-        if (!options.skin.empty() && puppet.rig.find_skin(options.skin) != &skin) continue;
+        if (!options.skin.empty() && skin.name != options.skin) continue;
         const std::string label = file.filename().string() + (puppet.rig.skins.size() > 1 ? " " + skin.name : "");
         cells.push_back({label, show_pose(puppet, pose, skin, area_for(puppet, {pose}, skin, options), options)});
     }
@@ -160,9 +160,7 @@ void add_skins(std::vector<Cell>& cells, const fs::path& file, const ProofOption
 
 void add_row(std::vector<Cell>& cells, const Puppet& puppet, const Animation& animation, const ProofOptions& options) {
     const Rig::Skin& skin = puppet.skin(options.skin.empty() ? "default" : options.skin);
-    const bool moves =
-        std::ranges::any_of(animation.channels, [](const Channel& channel) { return channel.keys.size() > 1; });
-    const int count = moves ? std::min(options.poses, to_int(animation.length) + 1) : 1;
+    const int count = animation.moves() ? std::min(options.poses, to_int(animation.length) + 1) : 1;
     const auto frame_of = [&](int i) { return i == 0 ? 0 : std::round(animation.length * i / (count - 1)); };
 
     std::vector<Pose> poses;

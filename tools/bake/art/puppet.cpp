@@ -18,7 +18,7 @@ void for_each_shown(const Rig& rig, const Pose& pose, const Rig::Skin& skin, aut
 }  // namespace
 
 const Rig::Skin& Puppet::skin(const std::string& name) const {
-    if (const Rig::Skin* found = rig.find_skin(name)) return *found;
+    if (const int index = rig.skin_index(name); index != Rig::none) return rig.skins[index];
     throw std::runtime_error("unknown skin \"" + name + "\"");
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/graphics.hpp"
 #include "engine/graphics/painter.hpp"
+#include "engine/skeleton/skeleton.hpp"
+#include "engine/storage/storage.hpp"
 
 Image ImageStore::add(Picture picture) {
     if (free_slots_.empty()) {
@@ -42,6 +44,6 @@ void ImageStore::remove(Image image) {
 Image ImageStore::builtin(std::string_view name) {
     if (const auto known = builtins_.find(name); known != builtins_.end() && known->second) return known->second;
     const std::string path = "builtin/" + std::string(name);
-    const Image image = Image::load(path + ".png");
+    const Image image = storage().exists(path + ".json") ? load_skeleton(path + ".json") : Image::load(path + ".png");
     return builtins_[std::string(name)] = image;
 }

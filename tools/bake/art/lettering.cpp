@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "bake/art/canvas.hpp"
+#include "bake/art/easel.hpp"
 #include "engine/core/text.hpp"
 
 namespace {
@@ -71,7 +71,7 @@ Lettering parse_lettering(std::string_view table) {
 }
 
 std::string lettered_path(const std::string& text, const Rect& box, double font_size) {
-    const Canvas scratch({0, 0, 1, 1}, 1);
+    const Easel scratch({0, 0, 1, 1}, 1);
     const Layout layout = lay_out(scratch.pen(), text);
     for (double size = font_size; size >= 1; size *= shrink_step) {
         const double scale = size / layout_size;

@@ -7,7 +7,7 @@
 namespace {
 
 /// The room on the paint tablet's screen that the palette leaves free.
-constexpr Vec2 easel{390, 380};
+constexpr Vec2 tablet_room{390, 380};
 constexpr double density = 2;
 /// How many texels the mask reaches under the opaque base, so that no seam opens between them when they are scaled.
 constexpr int overlap = 2;
@@ -64,7 +64,7 @@ Layers render_layers(const Drawing& drawing, const Variant& variant, Vec2 size) 
 }
 
 Vec2 painting_size(Vec2 size) {
-    const Vec2 fitted = size * std::min(easel.x / size.x, easel.y / size.y);
+    const Vec2 fitted = size * std::min(tablet_room.x / size.x, tablet_room.y / size.y);
     return {std::round(fitted.x), std::round(fitted.y)};
 }
 

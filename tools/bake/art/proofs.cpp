@@ -51,35 +51,35 @@ void write(cairo_t* pen, Vec2 at, const std::string& text) {
     cairo_show_text(pen, text.c_str());
 }
 
-Canvas cell_canvas(const Rect& area, const ProofOptions& options) {
-    Canvas canvas(area, options.scale);
-    use(canvas.pen(), cell_color);
-    cairo_paint(canvas.pen());
-    cairo_set_line_width(canvas.pen(), 1 / options.scale);
-    cairo_set_font_size(canvas.pen(), 10 / options.scale);
-    return canvas;
+Easel cell_easel(const Rect& area, const ProofOptions& options) {
+    Easel easel(area, options.scale);
+    use(easel.pen(), cell_color);
+    cairo_paint(easel.pen());
+    cairo_set_line_width(easel.pen(), 1 / options.scale);
+    cairo_set_font_size(easel.pen(), 10 / options.scale);
+    return easel;
 }
 
 Bitmap show_picture(const Bitmap& picture, const ProofOptions& options) {
-    Canvas canvas = cell_canvas(area_of(picture), options);
-    canvas.draw(picture, Transform::of(-picture.origin));
-    if (options.overlay) mark(canvas.pen(), {}, 8, origin_color);
-    return canvas.bitmap();
+    Easel easel = cell_easel(area_of(picture), options);
+    easel.draw(picture, Transform::of(-picture.origin));
+    if (options.overlay) mark(easel.pen(), {}, 8, origin_color);
+    return easel.bitmap();
 }
 
 Bitmap show_pose(const Puppet& puppet, const Pose& pose, const Rig::Skin& skin, const Rect& area,
                  const ProofOptions& options) {
-    Canvas canvas = cell_canvas(area, options);
-    puppet.draw(canvas, pose, skin);
+    Easel easel = cell_easel(area, options);
+    puppet.draw(easel, pose, skin);
     if (options.overlay) {
-        for (const Polygon& polygon : pose.bounds()) stroke(canvas.pen(), polygon, bounds_color);
+        for (const Polygon& polygon : pose.bounds()) stroke(easel.pen(), polygon, bounds_color);
         for (int bone = 1; bone < std::ssize(puppet.rig.bones); ++bone) {
-            mark(canvas.pen(), pose.position(bone), 3, bone_color);
-            write(canvas.pen(), pose.position(bone) + Vec2{3, -2}, puppet.rig.bones[bone].name);
+            mark(easel.pen(), pose.position(bone), 3, bone_color);
+            write(easel.pen(), pose.position(bone) + Vec2{3, -2}, puppet.rig.bones[bone].name);
         }
-        mark(canvas.pen(), {}, 8, origin_color);
+        mark(easel.pen(), {}, 8, origin_color);
     }
-    return canvas.bitmap();
+    return easel.bitmap();
 }
 
 Rect area_for(const Puppet& puppet, const std::vector<Pose>& poses, const Rig::Skin& skin,
@@ -95,7 +95,7 @@ Rect area_for(const Puppet& puppet, const std::vector<Pose>& poses, const Rig::S
 }
 
 double label_width(const std::string& label) {
-    const Canvas scratch({0, 0, 1, 1}, 1);
+    const Easel scratch({0, 0, 1, 1}, 1);
     cairo_text_extents_t extents;
     cairo_text_extents(scratch.pen(), label.c_str(), &extents);
     return std::ceil(extents.x_advance);
@@ -114,16 +114,16 @@ Bitmap lay_out(const std::vector<Cell>& cells) {
         page = {std::max(page.x, next.x), std::max(page.y, next.y + label_height + cell.picture.height + gap)};
     }
 
-    Canvas canvas(Rect::at({}, page), 1);
-    use(canvas.pen(), page_color);
-    cairo_paint(canvas.pen());
-    use(canvas.pen(), Tint{});
+    Easel easel(Rect::at({}, page), 1);
+    use(easel.pen(), page_color);
+    cairo_paint(easel.pen());
+    use(easel.pen(), Tint{});
     for (size_t i = 0; i < cells.size(); ++i) {
         const Bitmap& picture = cells[i].picture;
-        write(canvas.pen(), corners[i] + Vec2{0, label_height - 5}, cells[i].label);
-        canvas.draw(picture, Transform::of(corners[i] + Vec2{0, label_height}, both(picture.density)));
+        write(easel.pen(), corners[i] + Vec2{0, label_height - 5}, cells[i].label);
+        easel.draw(picture, Transform::of(corners[i] + Vec2{0, label_height}, both(picture.density)));
     }
-    return canvas.bitmap();
+    return easel.bitmap();
 }
 
 Bitmap load_picture(const fs::path& file) {

@@ -34,8 +34,8 @@ void Puppet::add_corners(const Pose& pose, const Rig::Skin& skin, std::vector<Ve
     });
 }
 
-void Puppet::draw(Canvas& canvas, const Pose& pose, const Rig::Skin& skin) const {
+void Puppet::draw(Easel& easel, const Pose& pose, const Rig::Skin& skin) const {
     for_each_shown(rig, pose, skin, [&](const Rig::Piece& piece, const Transform& posed, const Tint& tint) {
-        canvas.draw(cropped(texture, piece.source), posed * Transform::of(piece.corner), tint);
+        easel.draw(cropped(texture, piece.source), posed * Transform::of(piece.corner), tint);
     });
 }

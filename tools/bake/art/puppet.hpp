@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/art/canvas.hpp"
+#include "bake/art/easel.hpp"
 
 /// A baked skeleton that draws itself with Cairo, for stills and film strips.
 struct Puppet {
@@ -13,5 +13,5 @@ struct Puppet {
 
     /// Adds the corners of a box around each part that shows.
     void add_corners(const Pose& pose, const Rig::Skin& skin, std::vector<Vec2>& corners) const;
-    void draw(Canvas& canvas, const Pose& pose, const Rig::Skin& skin) const;
+    void draw(Easel& easel, const Pose& pose, const Rig::Skin& skin) const;
 };

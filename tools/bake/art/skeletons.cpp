@@ -109,10 +109,10 @@ Bitmap render_still(const Puppet& puppet, const Record& still) {
     const Animation& animation = puppet.animation(still.text("animation", puppet.rig.animations.front().name));
     const Rig::Skin& skin = puppet.skin(still.text("skin", "default"));
     const Pose pose(puppet.rig, animation, still.number("frame"));
-    Canvas canvas(drawn_box(puppet, pose, skin), puppet.texture.density);
-    puppet.draw(canvas, pose, skin);
+    Easel easel(drawn_box(puppet, pose, skin), puppet.texture.density);
+    puppet.draw(easel, pose, skin);
 
-    const Bitmap picture = canvas.bitmap();
+    const Bitmap picture = easel.bitmap();
     return centred(cropped(picture, in_whole_units(inked_area(picture).value_or(Rect{}).grown(both(1)))));
 }
 

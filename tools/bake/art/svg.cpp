@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "bake/art/bitmaps.hpp"
-#include "bake/art/canvas.hpp"
+#include "bake/art/easel.hpp"
 
 namespace {
 
@@ -42,14 +42,14 @@ Handle open(Svg& svg, const Rect& area) {
 
 /// `layer` is "#id", or null for everything.
 Bitmap render_layer(Svg& svg, const char* layer, const Rect& area, Vec2 size, double density) {
-    const Canvas canvas(Rect::at(area.corner() * size / area.size(), size), density);
+    const Easel easel(Rect::at(area.corner() * size / area.size(), size), density);
     // Filters work on whole texels, so the viewport is given in those.
-    cairo_identity_matrix(canvas.pen());
+    cairo_identity_matrix(easel.pen());
     const RsvgRectangle viewport{0, 0, std::round(size.x * density), std::round(size.y * density)};
     GError* error = nullptr;
-    rsvg_handle_render_layer(open(svg, area).get(), canvas.pen(), layer, &viewport, &error);
+    rsvg_handle_render_layer(open(svg, area).get(), easel.pen(), layer, &viewport, &error);
     throw_if(error);
-    return canvas.bitmap();
+    return easel.bitmap();
 }
 
 /// In whole units. What filters add is not included.

@@ -1,4 +1,4 @@
-#include "bake/art/canvas.hpp"
+#include "bake/art/easel.hpp"
 
 #include <stdexcept>
 
@@ -32,7 +32,7 @@ cairo_surface_t* to_surface(const Bitmap& bitmap, const Tint& tint) {
 
 }  // namespace
 
-Canvas::Canvas(const Rect& area, double density) : origin_(-area.corner()), density_(density) {
+Easel::Easel(const Rect& area, double density) : origin_(-area.corner()), density_(density) {
     const int width = to_int(area.width() * density + 0.5);
     const int height = to_int(area.height() * density + 0.5);
     if (width < 1 || height < 1 || width > longest_side || height > longest_side) {
@@ -46,7 +46,7 @@ Canvas::Canvas(const Rect& area, double density) : origin_(-area.corner()), dens
     cairo_translate(pen(), origin_.x, origin_.y);
 }
 
-void Canvas::draw(const Bitmap& bitmap, const Transform& placed, const Tint& tint) {
+void Easel::draw(const Bitmap& bitmap, const Transform& placed, const Tint& tint) {
     const auto [x_axis, y_axis, origin] = placed * Transform::of({}, both(1 / bitmap.density));
     // A flattened map would put the pen out of order for good.
     if (nearly(x_axis.x * y_axis.y, x_axis.y * y_axis.x)) return;
@@ -61,7 +61,7 @@ void Canvas::draw(const Bitmap& bitmap, const Transform& placed, const Tint& tin
     cairo_surface_destroy(source);
 }
 
-Bitmap Canvas::bitmap() const {
+Bitmap Easel::bitmap() const {
     cairo_surface_t* surface = cairo_get_target(pen());
     Bitmap result = blank(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), density_);
     result.origin = origin_;

@@ -8,17 +8,17 @@
 #include "engine/skeleton/pose.hpp"
 
 /// Something for Cairo to draw on, in room units.
-class Canvas {
+class Easel {
 public:
     /// Shows that area, with its size rounded to whole texels. Throws when it has no size or is enormous.
-    Canvas(const Rect& area, double density);
+    Easel(const Rect& area, double density);
 
     cairo_t* pen() const { return pen_.get(); }
 
-    /// `placed` carries points of the bitmap, in room units from its corner, onto the canvas.
+    /// `placed` carries points of the bitmap, in room units from its corner, onto the easel.
     void draw(const Bitmap& bitmap, const Transform& placed, const Tint& tint = {});
 
-    /// Its origin is the canvas's (0, 0).
+    /// Its origin is the easel's (0, 0).
     Bitmap bitmap() const;
 
 private:

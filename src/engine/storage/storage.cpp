@@ -187,10 +187,7 @@ void Storage::write_later(std::string_view path, std::string bytes) {
 }
 
 void Storage::write_later(std::string_view path, std::function<std::string()> make_bytes) {
-    if (!may_change(path)) {
-        save_failed_ = true;
-        return;
-    }
+    if (!accepts_save(path)) return;
     std::string plain = plain_path(path);
     std::erase_if(deferred_, [&](const Deferred& save) { return save.path == plain; });
     deferred_.push_back({std::move(plain), std::move(make_bytes)});
@@ -223,6 +220,7 @@ std::optional<Record> Storage::read_map(std::string_view path) {
 }
 
 void Storage::write_map(std::string_view path, const Record& map) {
+    if (!accepts_save(path)) return;
     // Reading is what sets a damaged file aside.
     if (std::ranges::count(checked_maps_, plain_path(path)) == 0) read_map(path);
     const std::string bytes = seal_map(map);
@@ -256,6 +254,12 @@ std::vector<std::string> Storage::pending_paths() const {
     auto paths = writing_->background.unwritten_paths();
     for (const Deferred& save : deferred_) paths.push_back(save.path);
     return paths;
+}
+
+bool Storage::accepts_save(std::string_view path) {
+    if (may_change(path)) return true;
+    save_failed_ = true;
+    return false;
 }
 
 void Storage::send(std::vector<Deferred>::iterator save) {

@@ -74,6 +74,7 @@ private:
 
     std::vector<std::string> places_of(const std::string& path) const;
     std::vector<std::string> pending_paths() const;
+    bool accepts_save(std::string_view path);
     void send(std::vector<Deferred>::iterator save);
     void settle();
     void set_aside(const std::string& path);

@@ -214,7 +214,7 @@ TEST_F(PromptsTest, ThePressThatOpenedABlockingBoxIsReleasedForTheGameAfterwards
 }
 
 TEST_F(PromptsTest, BoxesThatDoNotBlockComeInTurnAndKeepTheirInputFromTheGame) {
-    start({.system = System::android});
+    start({.system = System::ios});
     prompts().message_async("Done");
     prompts().ask_secret_async("Password");
     window.strike({Key::enter});

@@ -1,0 +1,13 @@
+#include "framework/upcalls.hpp"
+
+// How the game behaves while the subsystem that defines one of these is not linked in.
+
+[[gnu::weak]] void stop_camera_drag() {}
+
+[[gnu::weak]] std::string get_text(std::string_view key) {
+    return std::string(key);
+}
+
+[[gnu::weak]] bool room_editor_hides_interface() {
+    return false;
+}

@@ -1,0 +1,7 @@
+#include "framework/globals.hpp"
+
+#include "engine/core/globals.hpp"
+
+Globals& global() {
+    return globals<Globals>();
+}

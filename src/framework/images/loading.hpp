@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/graphics/image.hpp"
+
+/// Stands in for any picture that fails to load. It is never freed.
+Image spr_gear();
+/// Stands in for any skeleton that fails to load: empty and invisible.
+Image skeleton_fake();
+
+/// The picture, centred on its origin, or the skeleton at `path`. It is kept under `name` until the next room change
+/// that frees images, and while it is, the path is not looked at. Never fails.
+Image loadSprite(std::string_view path, std::string_view name);
+inline Image loadSprite(std::string_view path) {
+    return loadSprite(path, path);
+}
+
+/// What `loadSprite` keeps under that name, if anything.
+Image loaded_sprite(std::string_view name);
+
+/// A new skeleton, or `skeleton_fake`.
+Image load_animation(std::string_view path);
+
+/// Has the image freed at the next room change that frees images.
+Image free_with_room(Image image);
+void FreeRes();
+
+/// Frees any image but the two stand-ins, which others may be showing.
+void sprite_safe_delete(Image image);

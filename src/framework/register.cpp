@@ -1,0 +1,41 @@
+#include "framework/register.hpp"
+
+#include "engine/world/world.hpp"
+#include "framework/rooms/room_change.hpp"
+#include "framework/screen/screen.hpp"
+#include "framework/sound/voice_player.hpp"
+#include "framework/touch/dispatcher.hpp"
+#include "framework/widgets/button.hpp"
+#include "framework/widgets/screen_locker.hpp"
+#include "framework/widgets/scroll_zone.hpp"
+
+namespace {
+
+void register_kinds(KindRegistry& kinds) {
+    kinds.add<mtObj>();
+    kinds.add<obj_drag>();
+    kinds.add<obj_drag_callback>();
+    kinds.add<obj_mtPool>();
+
+    kinds.add<obj_btn>();
+    kinds.add<obj_btn_text>();
+    kinds.add<obj_btn_close>();
+    kinds.add<obj_common_btn>();
+    kinds.add<obj_common_btn_text>();
+    kinds.add<obj_gui_btn>();
+    kinds.add<obj_empty_gui>();
+    kinds.add<obj_screen_locker>();
+    kinds.add<obj_scroll_zone>();
+    kinds.add<obj_scroll_zone_thumb>();
+
+    kinds.add<obj_free_res>();
+    kinds.add<obj_swap_room>();
+    kinds.add<obj_fsnd>();
+}
+
+}  // namespace
+
+void register_framework(World& world) {
+    register_kinds(world.kinds);
+    world.add_room(rm_free_res, setup_view);
+}

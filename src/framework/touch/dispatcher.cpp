@@ -47,7 +47,7 @@ void deliver_back_key() {
 void obj_mtPool::on_create() {
     persistent = true;
     visible = false;
-    if (current_system() == System::ios) scale_diff = services().device.display_scale;
+    if (current_system() == System::ios) scale_diff = services().device.scale_factor;
 }
 
 void obj_mtPool::on_begin_step() {

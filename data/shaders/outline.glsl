@@ -29,7 +29,7 @@ vec4 outlined(vec4 line, float thickness, vec2 pixel_size, float roundness, floa
         heading = turn * heading;
     }
 
-    // Under a picture that is drawn the line also backs its soft edge; else the whole shape stays clear.
-    float shape = mix(solidity(own.a, tolerance), own.a, tint.a);
+    // Under a picture that is drawn the line also backs its soft edge; else the shape stays clear, glass too.
+    float shape = mix(smoothstep(tolerance, tolerance + 0.1, own.a), own.a, tint.a);
     return own * tint + vec4(line.rgb, 1.0) * (line.a * nearby * (1.0 - shape));
 }

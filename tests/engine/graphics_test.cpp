@@ -120,6 +120,14 @@ TEST_P(EitherBackendTest, AFreedHandleNeverReachesAnotherImage) {
     EXPECT_FALSE(Image::builtin("no_such_image"));
 }
 
+TEST_P(EitherBackendTest, BuiltInImagesAreLoadedOnceAndAgainAfterAFree) {
+    const Image gear = Image::builtin("spr_gear");
+    EXPECT_EQ(Image::builtin("spr_gear"), gear);
+    gear.free();
+    EXPECT_TRUE(Image::builtin("spr_gear"));
+    EXPECT_TRUE(Image::builtin("spr_logo").is_skeleton());
+}
+
 TEST_P(EitherBackendTest, ASavedSurfaceLoadsBackAtItsSize) {
     const Surface surface({247, 120});
     const DrawInto into(surface);

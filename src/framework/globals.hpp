@@ -27,6 +27,7 @@ struct Globals {
     bool ad = true;
     bool remote_init = false;
     bool is_network_connected = false;
+    bool is_has_reward_video = false;
     std::string project_directory;
 
     /// The length of today, in frames.

@@ -6,6 +6,7 @@
 #include "framework/sound/voice_player.hpp"
 #include "framework/touch/dispatcher.hpp"
 #include "framework/widgets/button.hpp"
+#include "framework/widgets/popup_button.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "framework/widgets/scroll_zone.hpp"
 
@@ -23,6 +24,7 @@ void register_kinds(KindRegistry& kinds) {
     kinds.add<obj_common_btn>();
     kinds.add<obj_common_btn_text>();
     kinds.add<obj_gui_btn>();
+    kinds.add<obj_dialog_gui_btn>();
     kinds.add<obj_empty_gui>();
     kinds.add<obj_screen_locker>();
     kinds.add<obj_scroll_zone>();

@@ -6,6 +6,18 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+/// The driver then stays loaded, since loading it is slow and unloading it leaks.
+bool load_driver() {
+    if (SDL_GetCurrentVideoDriver()) return true;
+    if (SDL_VideoInit("offscreen") != 0) return false;
+    request_gl_attributes();
+    return SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+}  // namespace
+
 void request_gl_attributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -17,8 +29,7 @@ void request_gl_attributes() {
 }
 
 OffscreenGlContext::OffscreenGlContext(Vec2 size) {
-    if (SDL_VideoInit("offscreen") == 0) {
-        request_gl_attributes();
+    if (load_driver()) {
         window_ = SDL_CreateWindow("", 0, 0, to_int(size.x), to_int(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     }
     if (window_) context_ = SDL_GL_CreateContext(window_);
@@ -32,7 +43,6 @@ OffscreenGlContext::OffscreenGlContext(Vec2 size) {
 OffscreenGlContext::~OffscreenGlContext() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_VideoQuit();
 }
 
 void OffscreenGlContext::finish() const {

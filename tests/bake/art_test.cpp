@@ -60,7 +60,7 @@ TEST_F(BakerTest, LetteringFitsItsBoxInEachLanguage) {
         const Rect ink = inked_area(picture("go_" + language + ".png")).value();
         EXPECT_THAT(ink.width(), testing::AllOf(testing::Gt(12), testing::Le(31))) << language;
         EXPECT_LE(ink.height(), 17) << language;
-        EXPECT_LT(distance(ink.centre(), {}), 2) << language;
+        EXPECT_LT(distance(ink.centre(), {}), 1) << language;
     }
     EXPECT_NE(picture("go_en.png").texels, picture("go_de.png").texels);
 }

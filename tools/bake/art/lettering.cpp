@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 #include <pango/pangocairo.h>
 
+#include <memory>
 #include <stdexcept>
 
-#include "bake/art/easel.hpp"
 #include "engine/core/text.hpp"
 
 namespace {
@@ -15,6 +15,15 @@ constexpr double layout_size = 200;
 constexpr double shrink_step = 0.97;
 
 using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+using Pen = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+/// On a surface with edges, Cairo would drop the letters that lie far outside them.
+Pen boundless_pen() {
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    Pen pen(cairo_create(surface), cairo_destroy);
+    cairo_surface_destroy(surface);
+    return pen;
+}
 
 Layout lay_out(cairo_t* pen, const std::string& text) {
     Layout layout(pango_cairo_create_layout(pen), g_object_unref);
@@ -71,15 +80,15 @@ Lettering parse_lettering(std::string_view table) {
 }
 
 std::string lettered_path(const std::string& text, const Rect& box, double font_size) {
-    const Easel scratch({0, 0, 1, 1}, 1);
-    const Layout layout = lay_out(scratch.pen(), text);
+    const Pen pen = boundless_pen();
+    const Layout layout = lay_out(pen.get(), text);
     for (double size = font_size; size >= 1; size *= shrink_step) {
         const double scale = size / layout_size;
         const Vec2 room = box.size() / scale;
         const Rect lines = wrap(layout.get(), room);
         if (lines.width() > room.x || lines.height() > room.y) continue;
-        pango_cairo_layout_path(scratch.pen(), layout.get());
-        return path_data(scratch.pen(), Transform::of(box.centre() - lines.centre() * scale, both(scale)));
+        pango_cairo_layout_path(pen.get(), layout.get());
+        return path_data(pen.get(), Transform::of(box.centre() - lines.centre() * scale, both(scale)));
     }
     throw std::runtime_error("\"" + text + "\" does not fit its data-box");
 }

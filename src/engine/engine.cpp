@@ -1,6 +1,9 @@
 #include "engine/engine.hpp"
 
+#include <unordered_map>
+
 #include "engine/audio/audio.hpp"
+#include "engine/core/globals.hpp"
 #include "engine/core/journal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -9,6 +12,7 @@
 #include "engine/platform/host.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
+#include "engine/world/world.hpp"
 
 namespace {
 
@@ -42,11 +46,45 @@ struct Engine::Modules {
     Audio audio{config.audible};
 
     Services services{config};
+    std::unordered_map<const std::type_info*, std::shared_ptr<void>> globals;
+    World world{config.window_size};
+    bool is_running = true;
 };
 
 Engine::Engine(EngineConfig config) : modules_(std::make_unique<Modules>(std::move(config))) {}
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    // Pending saves may still ask instances for their contents.
+    modules_->storage.flush();
+}
+
+void Engine::start(Room first) {
+    modules_->world.request_room(first);
+    modules_->world.end_frame();
+}
+
+void Engine::run_frame() {
+    Modules& m = *modules_;
+    m.clock.tick();
+    m.input.begin_frame();
+    m.services.update();
+    m.audio.update();
+
+    m.world.step(m.services.take_answers());
+    m.world.draw();
+    m.graphics.end_frame();
+    m.services.draw();
+
+    // Before a room ends, so that its merged saves are made from what still stands in it; after, for what the
+    // change itself saved.
+    m.storage.end_frame();
+    m.world.end_frame();
+    m.storage.end_frame();
+}
+
+bool Engine::is_running() const {
+    return modules_->is_running;
+}
 
 const EngineConfig& Engine::config() const {
     return modules_->config;
@@ -94,4 +132,18 @@ Graphics& graphics() {
 
 bool is_verbose() {
     return current && current->config.verbose;
+}
+
+World& world() {
+    return current->world;
+}
+
+void quit_game() {
+    current->is_running = false;
+}
+
+void* find_globals(const std::type_info& type, std::shared_ptr<void> (*make)()) {
+    std::shared_ptr<void>& kept = current->globals[&type];
+    if (!kept) kept = make();
+    return kept.get();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/config.hpp"
+#include "engine/world/room.hpp"
 
 /// One running game: it owns every module, and all the state there is.
 ///
@@ -14,6 +15,12 @@ public:
     ~Engine();
 
     const EngineConfig& config() const;
+
+    /// Builds the first room, once the game has registered its kinds and rooms.
+    void start(Room first);
+    void run_frame();
+    /// False once the game has asked to quit.
+    bool is_running() const;
 
     struct Modules;
 

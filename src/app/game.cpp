@@ -1,0 +1,14 @@
+#include "app/game.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/world/world.hpp"
+#include "framework/register.hpp"
+#include "framework/rooms/rooms.hpp"
+
+void register_game() {
+    register_framework(world());
+}
+
+void start_game(Engine& engine) {
+    engine.start(rm_start);
+}

@@ -1,0 +1,143 @@
+#include "support/play.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/text.hpp"
+#include "engine/graphics/graphics.hpp"
+#include "engine/input/input.hpp"
+#include "engine/storage/storage.hpp"
+#include "engine/world/world.hpp"
+#include "framework/rooms/room_change.hpp"
+#include "framework/screen/screen.hpp"
+#include "framework/touch/dispatcher.hpp"
+#include "framework/widgets/screen_locker.hpp"
+#include "support/scratch_folder.hpp"
+
+Play::Play(PlaySetup setup) : setup_(std::move(setup)), saves_(std::make_unique<ScratchFolder>()) {
+    restart();
+}
+
+Play::~Play() = default;
+
+void Play::restart() {
+    driver_.reset();
+    driver_ = std::make_unique<Driver>(EngineConfig{.data_dir = DATA_DIR,
+                                                    .save_dir = saves_->path(),
+                                                    .system = setup_.system,
+                                                    .window_size = setup_.size,
+                                                    .device_language = setup_.language,
+                                                    .online = setup_.online,
+                                                    .pixels = setup_.pixels,
+                                                    .seed = setup_.seed,
+                                                    .sync_saves = false});
+}
+
+void Play::plant_hotel(const Record& changes) {
+    Record hotel{{"FTUE", 0}, {"camera_mode", false}, {"room_2", Record{{"locked", false}, {"pers", 0}}}};
+    hotel.merge(changes);
+    storage().write_map("hotel_data.json", hotel);
+}
+
+void Play::reach_menu() {
+    const auto is_ready = [] { return in_room(rm_menu) && !the<obj_swap_room>() && !is_screen_locked(); };
+    if (!wait_until(is_ready, seconds(60))) throw std::runtime_error("The menu never came to rest");
+}
+
+void Play::start_empty() {
+    constexpr Room empty{"rm_empty"};
+    world().add_room(empty, setup_view);
+    driver_->start_in(empty);
+    instance_create<obj_mtPool>();
+}
+
+bool Play::wait_until(const std::function<bool()>& condition, int most_frames) {
+    for (int frame = 0; frame < most_frames && !condition(); ++frame) step();
+    return condition();
+}
+
+bool Play::wait_for_room(Room room) {
+    return wait_until([&] { return in_room(room); });
+}
+
+void Play::press(Vec2 at, int pointer) {
+    input().move_pointer(pointer, at);
+    input().set_button(pointer, MouseButton::left, true);
+    step();
+}
+
+void Play::move(Vec2 to, int pointer) {
+    input().move_pointer(pointer, to);
+    step();
+}
+
+void Play::release(int pointer) {
+    input().set_button(pointer, MouseButton::left, false);
+    step();
+}
+
+void Play::tap(Vec2 at) {
+    press(at);
+    release();
+}
+
+void Play::click(Vec2 at) {
+    tap(at);
+    step(7);
+}
+
+void Play::hold(Vec2 at) {
+    press(at);
+    step(6);
+}
+
+void Play::slide(Vec2 to, int frames) {
+    const Vec2 from = input().pointer(0).at;
+    for (int frame = 1; frame <= frames; ++frame) move(mix(from, to, static_cast<double>(frame) / frames));
+}
+
+void Play::drag(Vec2 from, Vec2 to) {
+    hold(from);
+    slide(to);
+    release();
+}
+
+void Play::right_click(Vec2 at) {
+    input().move_pointer(0, at);
+    input().set_button(0, MouseButton::right, true);
+    input().set_button(0, MouseButton::right, false);
+    step(2);
+}
+
+void Play::hit_key(Key key) {
+    input().set_key(key, true);
+    input().set_key(key, false);
+    step(2);
+}
+
+void Play::hit_key(Key modifier, Key key) {
+    input().set_key(modifier, true);
+    hit_key(key);
+    input().set_key(modifier, false);
+    step();
+}
+
+int Play::count_events(std::string_view name, std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(journal()->events, [&](const Journal::Event& event) {
+        return event.name == name && contains(event.params, text);
+    }));
+}
+
+int Play::count_sounds(Sound sound) const {
+    return static_cast<int>(std::ranges::count(journal()->sounds, sound.name));
+}
+
+bool Play::has_logged(std::string_view text) const {
+    return std::ranges::any_of(journal()->debug, [&](const std::string& line) { return contains(line, text); });
+}
+
+Color Play::pixel(Vec2 at) const {
+    const Bitmap window = graphics().read_window();
+    const std::uint8_t* texel = window.at(to_int(at.x), to_int(at.y));
+    return {texel[0], texel[1], texel[2]};
+}

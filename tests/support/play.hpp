@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drive/driver.hpp"
+#include "engine/audio/sound.hpp"
+#include "engine/core/color.hpp"
+#include "engine/core/journal.hpp"
+#include "engine/world/instances.hpp"
+
+class ScratchFolder;
+
+struct PlaySetup {
+    /// At this size a window pixel is a room unit while the camera rests.
+    Vec2 size = room_size;
+    System system = System::desktop;
+    std::string language = "en";
+    bool online = true;
+    bool pixels = false;
+    std::uint64_t seed = 1;
+};
+
+/// A game on a fresh save folder, played in plain verbs. Points are window pixels.
+/// Plant saves through `storage()` or `plant_hotel` before the first step. One at a time.
+class Play {
+public:
+    explicit Play(PlaySetup setup = {});
+    ~Play();
+
+    // Starting
+
+    /// A saved hotel with the tutorial over and a guest in suite 2; `changes` replace its top-level keys.
+    void plant_hotel(const Record& changes = {});
+    /// Through start-up, until the menu takes touches.
+    void reach_menu();
+    /// An empty fitted room with only the touch dispatcher, for trying a kind alone.
+    void start_empty();
+    /// Quits, and makes a new game on the same saves. It starts at the next step.
+    void restart();
+    Driver& driver() { return *driver_; }
+
+    // Time
+
+    void step(int frames = 1) { driver_->step(frames); }
+    /// False if that did not come about in time.
+    [[nodiscard]] bool wait_until(const std::function<bool()>& condition, int most_frames = 900);
+    [[nodiscard]] bool wait_for_room(Room room);
+
+    // Fingers and keys. Each verb runs the frames that it takes: one for `press`, `move` and `release`.
+
+    void press(Vec2 at, int pointer = 0);
+    void move(Vec2 to, int pointer = 0);
+    void release(int pointer = 0);
+    void tap(Vec2 at);
+    void tap(const Instance& target) { tap(middle_of(target)); }
+    /// A tap, and the frames up to a button's click.
+    void click(Vec2 at);
+    void click(const Instance& button) { click(middle_of(button)); }
+    /// Presses, and keeps still for as long as it takes to lift an item.
+    void hold(Vec2 at);
+    /// Moves a finger that is down, in even steps.
+    void slide(Vec2 to, int frames = 6);
+    /// `hold`, `slide` and `release`.
+    void drag(Vec2 from, Vec2 to);
+    void right_click(Vec2 at);
+    void hit_key(Key key);
+    void hit_key(Key modifier, Key key);
+
+    static Vec2 middle_of(const Instance& instance) { return window_box(instance).centre(); }
+
+    // What happened since the start, or since `forget`
+
+    /// How many events of that name were reported with `text` in their parameters.
+    int count_events(std::string_view name, std::string_view text = "") const;
+    int count_sounds(Sound sound) const;
+    bool has_logged(std::string_view text) const;
+    void forget() { *journal() = {}; }
+
+    /// Needs `pixels`.
+    Color pixel(Vec2 at) const;
+
+private:
+    PlaySetup setup_;
+    std::unique_ptr<ScratchFolder> saves_;
+    std::unique_ptr<Driver> driver_;
+};

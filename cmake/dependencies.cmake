@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-foreach(package benchmark CLI11 fmt glm GTest nlohmann_json spdlog)
+foreach(package benchmark CLI11 fmt GTest nlohmann_json spdlog)
     find_package(${package} REQUIRED)
 endforeach()
 
@@ -10,7 +10,7 @@ pkg_check_modules(drawing REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo pugixm
 
 add_library(engine_dependencies INTERFACE)
 target_link_libraries(engine_dependencies INTERFACE
-    PkgConfig::platform PkgConfig::media glm::glm nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads)
+    PkgConfig::platform PkgConfig::media nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads)
 
 add_library(baker_dependencies INTERFACE)
 target_link_libraries(baker_dependencies INTERFACE PkgConfig::drawing Threads::Threads)

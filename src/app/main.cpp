@@ -35,9 +35,9 @@ void play(EngineConfig config, bool fullscreen) {
 int main(int argc, char** argv) {
     return run_reporting_failure([&] {
         bool fullscreen = false;
-        const auto config =
-            read_options(argc, argv, "Bramlecote: run a little hotel.", {.pixels = true, .audible = true},
-                         {{"--fullscreen", "", "Fill the screen", [&](const std::string&) { return fullscreen = true; }}});
+        const auto config = read_options(
+            argc, argv, "Bramlecote: run a little hotel.", {.pixels = true, .audible = true},
+            {{"--fullscreen", "", "Fill the screen", [&](const std::string&) { return fullscreen = true; }}});
         if (config) play(*config, fullscreen);
     });
 }

@@ -14,7 +14,7 @@ public:
 
     template <class T>
     static Kind of() {
-        return Kind(typeid(T), [](const Instance& instance) { return dynamic_cast<const T*>(&instance) != nullptr; });
+        return Kind(typeid(T), [](const Instance* instance) { return dynamic_cast<const T*>(instance) != nullptr; });
     }
     /// A registered kind, or none. This is how a subsystem names the kinds of later ones.
     static Kind named(std::string_view name);
@@ -24,14 +24,14 @@ public:
 
     std::string name() const;
     /// Descendants included.
-    bool includes(const Instance& instance) const { return test_ && test_(instance); }
+    bool includes(const Instance& instance) const { return test_ && test_(&instance); }
     /// Whether this registered kind is `ancestor` or derives from it.
     bool is_a(Kind ancestor) const;
 
 private:
     friend class KindRegistry;
     friend class Population;
-    using Test = bool (*)(const Instance&);
+    using Test = bool (*)(const Instance*);
 
     Kind(const std::type_info& type, Test test) : type_(&type), test_(test) {}
 

@@ -8,6 +8,7 @@
 #include "engine/core/text.hpp"
 #include "engine/services/services.hpp"
 #include "engine/skeleton/skeleton.hpp"
+#include "engine/storage/paths.hpp"
 #include "framework/helpers/log.hpp"
 
 namespace {
@@ -18,12 +19,14 @@ struct LoadedImages {
     std::vector<Image> load_res;
 };
 
+Image failed_picture(std::string_view path) {
+    services().prompts().message_async("sprite load error: " + std::string(path));
+    return spr_gear();
+}
+
 Image load_picture(std::string_view path) {
     const Image picture = Image::load(path);
-    if (!picture) {
-        services().prompts().message_async("sprite load error: " + std::string(path));
-        return spr_gear();
-    }
+    if (!picture) return failed_picture(path);
     picture.set_origin(picture.size() / 2);
     return picture;
 }
@@ -47,6 +50,10 @@ Image loadSprite(std::string_view path, std::string_view name) {
     const Image image = name == "spr_gear" ? spr_gear() : contains(path, ".json") ? load_animation(path) : load_picture(path);
     globals<LoadedImages>().by_name[std::string(name)] = image;
     return is_stand_in(image) ? image : free_with_room(image);
+}
+
+Image load_stored_sprite(std::string_view path, std::string_view name) {
+    return leaves_save_area(path) ? failed_picture(path) : loadSprite(path, name);
 }
 
 Image loaded_sprite(std::string_view name) {

@@ -16,6 +16,9 @@ inline Image loadSprite(std::string_view path) {
     return loadSprite(path, path);
 }
 
+/// `loadSprite` for a path that is made from saved values: one that leads out of the game's storage fails to load.
+Image load_stored_sprite(std::string_view path, std::string_view name);
+
 /// What `loadSprite` keeps under that name, if anything.
 Image loaded_sprite(std::string_view name);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/geometry.hpp"
+
+/// Hearts and coins that fly out of one point, one by one, to free spots on the furniture around it.
+class RewardBurst {
+public:
+    /// Looks for spots on both sides of `around`. Hearts of the last burst that have not come out never will.
+    void start(int hearts, Vec2 origin, Vec2 around);
+    void add_coins(int count) { coins_ = {count, count}; }
+
+    /// These let one out and give the frames until the next: few at first, then more. -1 when that was all.
+    int release_heart();
+    int release_coin();
+
+private:
+    struct Batch {
+        int size = 0;
+        int left = 0;
+
+        int frames_to_next() const;
+    };
+
+    std::optional<Vec2> take_spot(Batch& batch);
+
+    Vec2 origin_;
+    std::vector<Vec2> spots_;
+    Batch hearts_;
+    Batch coins_;
+};

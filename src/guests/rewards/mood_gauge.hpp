@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/touch/touch_target.hpp"
+
+/// The half dial with its needle and face, for a mood from 0 to 100. The stamp's place is the pivot.
+void draw_mood_dial(double mood, const Stamp& stamp);
+
+/// The suite's mood as far as its hearts have been collected. It also sweeps up rewards for a finger that stays down.
+class obj_mood_scale_room : public mtObj {
+public:
+    /// Never more than the suite's real mood.
+    double mood_val = 0;
+    /// The finger that is down has collected something.
+    bool collect_mode = false;
+
+    /// Flies a heart in from that point of the interface layer.
+    void add_heart_mood(Vec2 from, double heart_scale);
+    void add_progress_mood(double amount = 1);
+
+    void on_create() override;
+    void on_global_release() override { collect_mode = false; }
+    void on_step() override;
+    void on_draw() override {}
+    void on_draw_gui() override { draw_mood_dial(mood_val, {.at = position()}); }
+};
+
+/// A collected heart on its way into the gauge.
+class obj_mood_heart : public Instance {
+public:
+    obj_mood_heart(Vec2 target, double start_scale) : target_(target), start_scale_(start_scale) {}
+
+    bool is_on_interface() const override { return true; }
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override {}
+    void on_draw_gui() override { draw_self(); }
+
+private:
+    Vec2 target_;
+    double start_scale_;
+    double progress_ = 0;
+};
+
+/// The skeleton of both kinds of heart.
+Image heart_skeleton();

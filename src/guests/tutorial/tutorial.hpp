@@ -1,0 +1,8 @@
+#pragma once
+
+class obj_scenario_controller;
+
+/// Sets the scene for the stage that the tutorial has just reached.
+void prepare_tutorial_stage(obj_scenario_controller& controller);
+/// Shows the hint for the present step, or plays the step itself.
+void run_tutorial_step(obj_scenario_controller& controller);

@@ -40,13 +40,17 @@ void BouncingTarget::on_user_event(int event) {
 void obj_btn::on_press() {
     if (btn_frozen) return;
     if (btn_pos == 0) {
-        snd(fx_button);
+        snd(press_sound());
         BouncingTarget::on_press();
         btn_frozen = true;
     }
     for (obj_btn& other : each<obj_btn>()) {
         if (&other != this) other.mt_enable = false;
     }
+}
+
+Sound obj_btn::press_sound() const {
+    return fx_button;
 }
 
 void obj_btn::on_bounce_end() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/sound.hpp"
 #include "framework/touch/touch_target.hpp"
 #include "framework/user_events.hpp"
 
@@ -43,6 +44,7 @@ public:
     void on_destroy() override;
 
 protected:
+    virtual Sound press_sound() const;
     void on_bounce_end() override;
 };
 

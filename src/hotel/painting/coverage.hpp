@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/graphics/image.hpp"
+#include "hotel/painting/palette.hpp"
+
+inline constexpr double brush_size = 20;
+
+/// A coarse grid over a part that knows which colour lies where, so that no pixel ever has to be read back.
+class Coverage {
+public:
+    struct Cell {
+        /// From the picture's top left corner.
+        Vec2 at;
+        int color = white_paint;
+    };
+    enum class Stroke { changed_nothing, colored, filled };
+
+    /// The cells are those of a picture of that size where the mask, centred on it, is opaque.
+    Coverage(Vec2 size, Image mask);
+
+    /// Once most of the part has the colour, all of it takes it.
+    Stroke stroke(Vec2 from, Vec2 to, int color);
+
+    /// What the part counts as: a palette index, or `mixed_paint`.
+    int color() const { return color_; }
+    std::span<const Cell> cells() const { return cells_; }
+    int count_of(int color) const;
+
+private:
+    std::vector<Cell> cells_;
+    int color_ = white_paint;
+};

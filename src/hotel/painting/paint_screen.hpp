@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/motion/animation_curve.hpp"
+#include "framework/widgets/screen_locker.hpp"
+#include "hotel/painting/paint_buttons.hpp"
+#include "hotel/painting/painted_part.hpp"
+#include "hotel/tablet/controls.hpp"
+
+/// The tablet on which the parts of the paint job are finger-painted in turn. Its position is its top left corner.
+class obj_paint_controller : public mtObj {
+public:
+    /// From its position to the middle of the part.
+    static constexpr Vec2 pos_draw{510, 230};
+
+    /// The brush's place in the palette.
+    int selected_color = white_paint;
+
+    /// Keeps the part that is shown, and then brings in the next one or closes.
+    void accept();
+    /// Parts that were accepted earlier stay painted in any case.
+    void close(bool save_result);
+
+    void on_create() override;
+    void on_destroy() override;
+    void on_alarm(int) override;
+    void on_press() override;
+    void on_global_release() override { lift_brush(); }
+    void on_path_end() override;
+    void on_draw() override {}
+    void on_draw_gui() override;
+
+private:
+    /// The finished part drops out at the bottom, and the next one comes in from the top.
+    struct PartChange {
+        AnimationCurve speed{curve_scroll, 0.08};
+        double yshift = 0;
+        bool is_next_shown = false;
+    };
+
+    template <class Button, class... Arguments>
+    Button& add_button(Vec2 offset, Arguments... arguments);
+    void set_buttons_touch(bool enabled);
+    void slide(const Path& path);
+    void open_path();
+
+    bool is_last_part() const { return item_ind_ + 1 >= std::ssize(paint_sets_); }
+    void open_part();
+    void save();
+    void change_element();
+    void advance_change();
+
+    void paint();
+    void lift_brush();
+    void draw_coverage() const;
+
+    std::vector<std::string> paint_sets_;
+    int item_ind_ = 0;
+    std::optional<PaintedPart> part_;
+    std::optional<PartChange> change_;
+    bool is_closing_ = false;
+
+    /// Where the finger was last, while it is down.
+    std::optional<Vec2> brush_;
+    /// Frames for which a part that has just filled itself takes no paint.
+    int autocomplate_ = 0;
+
+    std::vector<Ref<PaintButton>> buttons_;
+    Ref<obj_paint_btn_accept> btn_accept_;
+    Ref<obj_planshet_lentochka> lentochka_;
+    Ref<obj_screen_locker> scr_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hotel/tablet/tablet_spawner.hpp"
+
+class obj_item;
+
+/// Serves the floor's catalogue: makes its tablet and the return box, and turns dropped icons into items.
+class obj_decor_spawner_controller : public TabletSpawner {
+public:
+    /// Reads the catalogue again, and refreshes the tablet's counts and wish marks.
+    void update_planshet();
+    /// Takes the entry's item out of stock and puts it near that point of the interface, if there is room for it.
+    void spawn(int index, Vec2 at);
+    /// Makes a screen of that kind as soon as the tablet is out of sight; not at all if it is staying open.
+    void open_when_closed(Kind screen);
+
+    void on_create() override;
+    void closed() override;
+
+private:
+    Kind obj_to_spawn_;
+};

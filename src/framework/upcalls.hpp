@@ -15,6 +15,15 @@ class Instance;
 /// Ends a finger's scrolling of the floor camera, if there is one.
 void stop_camera_drag();
 
+// Guests
+
+/// The night: unhappy guests leave and moods sink, or a new week starts. Then the new day's clock and wishes are set.
+void next_day();
+/// Sets `day_time` by the number of guests.
+void update_day_time();
+/// Puts back the default items that the first `count` room patches name, unless that was done before.
+void patch_rooms(int count);
+
 // Dialogs
 
 /// A link label in the current language.

@@ -39,4 +39,10 @@ public:
     void on_create() override;
     void on_click() override;
     void on_user_event(int event) override;
+    void on_step() override;
+
+private:
+    void show_flag();
+
+    std::string shown_language_;
 };

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "framework/touch/touch_target.hpp"
+#include "engine/world/instances.hpp"
 
 /// Carries the small shared services through every room; on the desktop also the developers' keys and overlays.
-class obj_persistent_debug : public mtObj {
+class obj_persistent_debug : public Instance {
 public:
     static constexpr int max_count = 4;
     /// Steps since the room started. It stops at one more than `max_count`.

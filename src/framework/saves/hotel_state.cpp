@@ -7,8 +7,12 @@ int current_suite() {
     return suite_index(global().floor_n, global().floor_dir);
 }
 
+std::string suite_key(int suite) {
+    return "room_" + std::to_string(suite);
+}
+
 Record suite_record(int suite) {
-    return global().hotel_data.record("room_" + std::to_string(suite));
+    return global().hotel_data.record(suite_key(suite));
 }
 
 Tutorial tutorial_stage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.hpp"
 #include "engine/storage/record.hpp"
 
 /// Stands in saved files for nobody and nothing.
@@ -7,6 +8,9 @@ inline constexpr int saved_none = -4;
 
 /// The number of suites.
 inline constexpr int room_cnt = 6;
+
+/// In frames.
+inline constexpr int day_time_per_guest = seconds(180);
 
 /// Suites 0 to 2 are the left side from the top storey down, and 3 to 5 the right side.
 constexpr int suite_index(int storey, int side) {
@@ -21,6 +25,7 @@ constexpr int side_of_suite(int suite) {
 
 /// The suite of the floor scene.
 int current_suite();
+std::string suite_key(int suite);
 /// A suite's live map in the hotel state.
 Record suite_record(int suite);
 

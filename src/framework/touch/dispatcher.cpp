@@ -37,7 +37,8 @@ void deliver_back_key() {
 
     Instance* front_most = nullptr;
     for (Instance& instance : each<Instance>()) {
-        if (instance.track_back_key && instance.depth < (front_most ? front_most->depth : 99999)) front_most = &instance;
+        if (instance.track_back_key && instance.depth < (front_most ? front_most->depth : 99999))
+            front_most = &instance;
     }
     if (front_most) front_most->on_back_key();
 }
@@ -62,6 +63,7 @@ void obj_mtPool::on_begin_step() {
         }
         for (int pointer = 0; pointer < pointer_count; ++pointer) visit(target, pointer, front_most);
     }
+    is_press_claimed_ = front_most.pointer != no_pointer;
     deliver(front_most);
 }
 

@@ -11,6 +11,9 @@ public:
     /// The factor between the positions that the system reports and the display's own.
     double scale_diff = 1;
 
+    /// The right button went down in this frame with no target under it that takes it.
+    bool has_unclaimed_right_press() const { return touches_[0].right.pressed && !is_press_claimed_; }
+
     void on_create() override;
     void on_begin_step() override;
 
@@ -36,4 +39,5 @@ private:
     void deliver(const Press& press) const;
 
     std::array<Touch, pointer_count> touches_;
+    bool is_press_claimed_ = false;
 };

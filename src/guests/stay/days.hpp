@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "framework/upcalls.hpp"
+
+// `next_day` and `update_day_time` are declared by the framework, whose start-up calls them.
+
 inline constexpr int days_per_week = 7;
 
 /// Marks the day as over and leaves the floor. The menu then shows the results, and calls `next_day`.
 void day_end();
-/// The night: unhappy guests leave and moods sink, or a new week starts. Then the new day's clock and wishes are set.
-void next_day();
-/// Sets `day_time` by the number of guests.
-void update_day_time();
 
 /// Rates the week that has ended, and brings new guests with new lists.
 void week_start();

@@ -1,0 +1,69 @@
+#include "framework/startup/room_copies.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/storage/storage.hpp"
+#include "framework/helpers/log.hpp"
+
+namespace {
+
+constexpr std::string_view patch_map_file = "room_patch_map.json";
+
+std::vector<std::string> room_files() {
+    std::vector<std::string> files;
+    for (const char* kind : {"kitchen", "bed", "living_room"}) {
+        for (const int suite : {11, 12, 21, 22, 31, 32}) {
+            files.push_back(fmt::format("rooms/room_{}_f0{}.json", kind, suite));
+        }
+    }
+    return files;
+}
+
+bool copy_room(const std::string& from, const std::string& to) {
+    const bool copied = storage().copy(from, to);
+    if (!copied) sd("could not copy", from, "to", to);
+    return copied;
+}
+
+bool move_room(const std::string& from, const std::string& to) {
+    return copy_room(from, to) && storage().remove(from);
+}
+
+Record read_patch_map() {
+    return storage().read_map(patch_map_file).value_or(Record());
+}
+
+}  // namespace
+
+void drop_legacy_room_copies() {
+    for (const std::string& file : room_files()) {
+        // Only with the player's copy out of the way does it show whether a file of that name is shipped.
+        const std::string aside = file + "_is_temp_path";
+        if (!storage().exists(file) || !move_room(file, aside)) continue;
+        if (storage().exists(file)) {
+            storage().remove(aside);
+        } else {
+            move_room(aside, file);
+        }
+    }
+}
+
+void make_player_room_copies() {
+    for (const std::string& file : room_files()) {
+        if (storage().exists(file)) {
+            move_room(file, "saved/" + file);
+        } else {
+            copy_room("default/" + file, "saved/" + file);
+        }
+    }
+}
+
+bool is_room_patch_applied(int patch) {
+    return read_patch_map().integer(std::to_string(patch)) == 1;
+}
+
+void mark_rooms_patched(int patch_count) {
+    Record applied = read_patch_map();
+    for (int patch = 0; patch < patch_count; ++patch) applied.set(std::to_string(patch), 1);
+    storage().write_map(patch_map_file, applied);
+}

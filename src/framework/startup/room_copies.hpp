@@ -1,0 +1,14 @@
+#pragma once
+
+// The older version kept the player's rooms under "rooms/". They are now "saved/rooms/", beside "default/rooms/".
+// A file whose copying fails is never deleted.
+
+/// Drops each of the older copies that hides a shipped file of the same name.
+void drop_legacy_room_copies();
+
+/// Fills "saved/rooms/" with the older copies where there are any, and else with the default layouts.
+void make_player_room_copies();
+
+/// Whether a room patch, by its number from 0, has been applied to the player's rooms or was never needed.
+bool is_room_patch_applied(int patch);
+void mark_rooms_patched(int patch_count);

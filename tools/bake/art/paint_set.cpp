@@ -13,9 +13,11 @@ constexpr double density = 2;
 constexpr int overlap = 2;
 
 constexpr const char* black_paint =
-    ".paint, .paint.dark { fill: #000 !important; } .paint.light { fill: #666 !important; }";
+    ".paint, .paint.dark { fill: #000 !important; } .paint.light { fill: #666 !important; }"
+    ".paint:not(.flat), .seam { stroke: #1c1018 !important; }";
 constexpr const char* white_paint =
-    ".paint, .paint.light { fill: #fff !important; } .paint.dark { fill: #d6d6d6 !important; }";
+    ".paint, .paint.light { fill: #fff !important; } .paint.dark { fill: #d6d6d6 !important; }"
+    ".paint:not(.flat), .seam { stroke: #7c7078 !important; }";
 
 struct Layers {
     Bitmap mask;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/touch/touch_target.hpp"
+
+/// Scrolls the view along a suite: under a finger, in a glide, or ahead of something that is dragged to its edge.
+class camera : public mtObj {
+public:
+    /// The share of its speed that a glide keeps from step to step.
+    static constexpr double inertia = 0.9;
+
+    /// A finger is scrolling.
+    bool md = false;
+    /// Units a step. Set it to start a glide.
+    double velocity = 0;
+    /// Where the view's top left corner goes at the end of this step.
+    double camera_offset_x = 0;
+    double camera_offset_y = 0;
+    /// The ends of the suite with their margins, which the view and the guest stay between.
+    double left_bord = 0;
+    double right_bord = 1024;
+
+    /// Takes over a touch that turned out to be a swipe. Refused in the tutorial and in the editors.
+    void start_scroll(int pointer);
+    /// Fits the bounds to the rooms that there are.
+    void update_scroll_bounds();
+    /// For every step of a drag of something that spans `left` to `right`. What was picked up at an edge scrolls
+    /// nothing until it has once been clear of both, at which point its flag is cleared.
+    void check_scroll_room(double left, double right, bool& pickuped_in_scroll_zone);
+
+    void on_create() override;
+    void on_global_press() override;
+    void on_global_release() override { md = false; }
+    void on_step() override;
+    void on_key_pressed(Key key) override;
+    void on_end_step() override;
+
+private:
+    void update_pos();
+    void follow_finger();
+    void glide();
+    void zoom();
+    /// Makes that the game's size and the view's, around the view's centre.
+    void change_view(Vec2 size);
+    void pan_with_mouse();
+
+    double camera_min_ = -8000;
+    double camera_max_ = 8000;
+    double camera_max_y_ = 0;
+    /// The height that the view's centre returns to.
+    double resting_y_ = 0;
+    double velocity_y_ = 0;
+    std::optional<Vec2> last_touch_;
+    Vec2 start_size_;
+    /// How far the view is zoomed out, and may be, as a fraction of the game's size.
+    double plus_scale_ = 0;
+    double max_scale_ = 0;
+    Vec2 last_mouse_;
+};
+
+/// Stores where the view stands in the suite being played, for the next visit.
+void room_exit_coords_remember();
+/// The stored left edge, or else the present one.
+double room_exit_coords_get();

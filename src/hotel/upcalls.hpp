@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/geometry.hpp"
+#include "hotel/rooms/room_light.hpp"
+
+class obj_room_controller;
+
+// What the hotel needs of later subsystems, which define it.
+
+// Household
+
+/// Adds a room's member to the tally, if it is a curtain or a lamp.
+void count_light_source(const Instance& member, LightSources& sources);
+
+// Guests: the suites
+
+bool is_suite_open(int suite);
+/// The guest's type; none for an empty suite.
+std::optional<int> guest_of(int suite);
+std::vector<int> get_all_guests();
+double get_room_mood(int suite);
+/// Pending or chosen.
+bool has_room_wish(int suite);
+void fill_wish_lists(int suite);
+void clear_all_room_wish(int suite);
+void add_room_wish(int suite);
+void day_end();
+
+// Guests: coins
+
+int coin_count();
+/// Neither saves nor looks at the balance.
+void remove_coins(int count);
+/// Shows that the player is short of coins.
+void blink_coin_plate();
+
+// Guests: on the floor
+
+/// Gives a room that has just been built its quest controller.
+void start_room_quests(obj_room_controller& room);
+/// Every guest gives one heart, which starts at that very point.
+void give_door_heart(Vec2 at);
+/// The guest fades out as the floor is left.
+void fade_out_guests();
+
+// Guests: hints
+
+/// One more pointing hand, which presses that point of the room.
+void point_hand_at(Vec2 at);

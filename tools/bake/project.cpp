@@ -2,6 +2,7 @@
 
 #include "bake/art/pictures.hpp"
 #include "bake/art/skeletons.hpp"
+#include "bake/art/suite_pictures.hpp"
 #include "bake/baker.hpp"
 #include "bake/files.hpp"
 #include "bake/sounds.hpp"
@@ -37,6 +38,7 @@ Plan plan_project(const std::filesystem::path& project) {
     plan_pictures(plan, studio);
     plan_skeletons(plan, studio);
     plan_copies(plan);
+    plan_suite_pictures(plan);
     plan_sounds(plan);
     refuse_clashes(plan);
     return plan;

@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "dialogs/register.hpp"
 #include "engine/engine.hpp"
 #include "engine/world/world.hpp"
 #include "framework/register.hpp"
@@ -7,6 +8,7 @@
 
 void register_game() {
     register_framework(world());
+    register_dialogs(world());
 }
 
 void start_game(Engine& engine) {

@@ -1,5 +1,6 @@
 #include "engine/services/store.hpp"
 
+#include "engine/core/system.hpp"
 #include "engine/core/text.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
@@ -26,7 +27,7 @@ std::optional<double> RemoteValues::number(std::string_view key) const {
 }
 
 void Promotion::start(int /*mode*/) {
-    services().deliver({{"id", answer_id}});
+    if (!on_desktop()) services().deliver({{"id", answer_id}});
 }
 
 void Updates::show_flexible_prompt() {

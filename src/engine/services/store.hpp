@@ -28,7 +28,7 @@ private:
 
 /// Another game to advertise. Answers `start` with `{"id":"promotion"}` once it is ready.
 ///
-/// The stand-in has nothing to promote.
+/// The stand-in has nothing to promote, and on the desktop, where there is no store, it never answers.
 class Promotion {
 public:
     static constexpr std::string_view answer_id = "promotion";

@@ -128,13 +128,17 @@ void load_first_time_flags() {
 }
 
 void load_update_record() {
-    const Record fresh{{"flexible_start", 0}, {"last_showFlex", DateTime::of({2001, 6, 12, 10, 49, 15}).days}};
-    global().updMap = storage().read_map("upd.map").value_or(fresh);
+    global().updMap = storage().read_map("upd.map").value_or(new_update_record());
     global().updMap.set("immediate_start", 0);
     storage().write_map("upd.map", global().updMap);
 }
 
 }  // namespace
+
+Record new_update_record() {
+    const DateTime long_ago = DateTime::of({2001, 6, 12, 10, 49, 15});
+    return {{"flexible_start", 0}, {"immediate_start", 0}, {"last_showFlex", long_ago.days}};
+}
 
 void get_setting() {
     load_settings();

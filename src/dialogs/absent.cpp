@@ -1,0 +1,9 @@
+#include "guests/hints/hints.hpp"
+#include "items/rewards.hpp"
+
+// How the game behaves while the subsystem that defines one of these is not linked in.
+
+[[gnu::weak]] void deliver_video_reward() {}
+[[gnu::weak]] void help_hide() {}
+[[gnu::weak]] void help_hand(Vec2, std::vector<Vec2>, bool) {}
+[[gnu::weak]] void start_hand_guide(std::vector<HandStep>, bool) {}

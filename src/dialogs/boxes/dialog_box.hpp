@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dialogs/boxes/modal_box.hpp"
+
+/// The classic dialog box. Its creator gives it a layout's name, and it fills itself in the next frame.
+class obj_dlg : public ModalBox {
+public:
+    std::string name;
+
+    /// At most once in three seconds.
+    void show_network_toast();
+
+    void on_create() override;
+    void on_alarm(int index) override;
+    void on_user_event(int event) override;
+
+private:
+    /// An unknown name leaves the frame empty.
+    void get_dialog();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/image.hpp"
+
+/// Switches the text table to the current language. Until then it keeps the one it has, at first English.
+void ums_scr_change_loc();
+/// `value` takes the place of every "$_". An unknown key stands for itself.
+std::string ums_get_loc_text(std::string_view key, std::string_view value = "");
+
+/// A link's label; "_" for an unknown key.
+std::string get_text(std::string_view key, std::string_view language);
+
+enum class DialogText {
+    rate_us = 6,
+    ok = 7,
+    no_internet = 8,
+    leave_feedback = 10,
+    like_game = 11,
+    exit = 14,
+    retry_download = 17,
+    start_in_english = 18,
+    another_language = 19,
+    no_internet_wide = 20,
+};
+
+/// White and centred. It outlasts room changes, and is freed by the next rebuild.
+Image spr_text(DialogText text);
+
+/// Switches the text table to the current language and renders every dialog text from it.
+void rebuild_dialog_texts();

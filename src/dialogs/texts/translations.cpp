@@ -1,0 +1,91 @@
+#include "dialogs/texts/translations.hpp"
+
+namespace {
+
+// clang-format off
+constexpr Translation translations[] = {
+    {"en", {"Ok", "Yes", "No", "Oops. No internet connection!",
+            "Are you sure you want to quit?",
+            "Rate us", "Leave feedback", "Like our game?", "Rate it!", "Other games"},
+           "TERMS OF USE", "PRIVACY POLICY"},
+    {"ru", {"Ок", "Да", "Нет", "Ой! Нет подключения к интернету!",
+            "Ты точно хочешь выйти?",
+            "Оценить", "Оставить отзыв", "Нравится наша игра?", "Оцените её!", "Другие игры"},
+           "УСЛОВИЯ ИСПОЛЬЗОВАНИЯ", "КОНФИДЕНЦИАЛЬНОСТЬ"},
+    {"ar", {"حسنًا", "نعم", "لا", "عذرًا، لا يوجد اتصال بالإنترنت!",
+            "هل تريد الخروج حقًا؟",
+            "قيّمنا", "أرسل رأيك", "هل أعجبتك لعبتنا؟", "قيّمها!", "ألعاب أخرى"},
+           "شروط الاستخدام", "سياسة الخصوصية"},
+    {"de", {"Okay", "Ja", "Nein", "Hoppla. Keine Verbindung zum Internet!",
+            "Möchtest du das Spiel wirklich beenden?",
+            "Bewerten", "Feedback geben", "Gefällt dir unser Spiel?", "Bewerte es!", "Mehr Spiele"},
+           "NUTZUNGSBEDINGUNGEN", "DATENSCHUTZ"},
+    {"es", {"Vale", "Sí", "No", "¡Vaya! No hay conexión a internet.",
+            "¿Seguro que quieres salir?",
+            "Valóranos", "Danos tu opinión", "¿Te gusta nuestro juego?", "¡Valóralo!", "Más juegos"},
+           "TÉRMINOS DE USO", "POLÍTICA DE PRIVACIDAD"},
+    {"fa", {"باشه", "بله", "خیر", "اوه! اتصال اینترنت برقرار نیست!",
+            "مطمئنی که می‌خواهی خارج شوی؟",
+            "امتیاز دهید", "ارسال نظر", "بازی ما را دوست دارید؟", "به آن امتیاز دهید!", "بازی‌های دیگر"},
+           "شرایط استفاده", "سیاست حریم خصوصی"},
+    {"fr", {"D’accord", "Oui", "Non", "Oups. Pas de connexion Internet\u00a0!",
+            "Veux-tu vraiment quitter le jeu\u00a0?",
+            "Nous noter", "Donner un avis", "Tu aimes notre jeu\u00a0?", "Note-le\u00a0!", "Autres jeux"},
+           "CONDITIONS D’UTILISATION", "CONFIDENTIALITÉ"},
+    {"hi", {"ठीक है", "हाँ", "नहीं", "उफ़! इंटरनेट कनेक्शन नहीं है!",
+            "क्या आप वाकई बाहर निकलना चाहते हैं?",
+            "हमें रेट करें", "अपनी राय दें", "हमारा गेम पसंद आया?", "इसे रेट करें!", "और गेम"},
+           "उपयोग की शर्तें", "गोपनीयता नीति"},
+    {"id", {"Oke", "Ya", "Tidak", "Ups. Tidak ada koneksi internet!",
+            "Yakin ingin keluar?",
+            "Beri nilai", "Kirim masukan", "Suka permainan kami?", "Beri nilai!", "Permainan lain"},
+           "KETENTUAN PENGGUNAAN", "KEBIJAKAN PRIVASI"},
+    {"it", {"Va bene", "Sì", "No", "Ops. Nessuna connessione a Internet!",
+            "Vuoi davvero uscire?",
+            "Valutaci", "Lascia un commento", "Ti piace il nostro gioco?", "Valutalo!", "Altri giochi"},
+           "TERMINI DI UTILIZZO", "INFORMATIVA SULLA PRIVACY"},
+    {"nl", {"Oké", "Ja", "Nee", "Oeps. Geen verbinding met internet!",
+            "Weet je zeker dat je wilt stoppen?",
+            "Beoordeel ons", "Geef je mening", "Vind je ons spel leuk?", "Beoordeel het!", "Andere spellen"}},
+    {"pl", {"Dobrze", "Tak", "Nie", "Ups. Brak połączenia z internetem!",
+            "Czy na pewno chcesz wyjść?",
+            "Oceń nas", "Zostaw opinię", "Podoba ci się nasza gra?", "Oceń ją!", "Inne gry"},
+           "WARUNKI KORZYSTANIA", "POLITYKA PRYWATNOŚCI"},
+    {"pt", {"Ok", "Sim", "Não", "Opa! Sem conexão com a internet!",
+            "Quer mesmo sair do jogo?",
+            "Avalie-nos", "Deixe sua opinião", "Gostou do nosso jogo?", "Avalie!", "Mais jogos"},
+           "TERMOS DE USO", "POLÍTICA DE PRIVACIDADE"},
+    {"ro", {"Bine", "Da", "Nu", "Hopa. Nu există conexiune la internet!",
+            "Sigur vrei să ieși?",
+            "Evaluează-ne", "Spune-ne părerea ta", "Îți place jocul nostru?", "Evaluează-l!", "Alte jocuri"}},
+    {"th", {"ตกลง", "ใช่", "ไม่", "อุ๊ย! ไม่มีการเชื่อมต่ออินเทอร์เน็ต!",
+            "แน่ใจไหมว่าจะออกจากเกม?",
+            "ให้คะแนนเรา", "ส่งความคิดเห็น", "ชอบเกมของเราไหม?", "ให้คะแนนเลย!", "เกมอื่น ๆ"},
+           "ข้อกำหนดการใช้งาน", "นโยบายความเป็นส่วนตัว"},
+    {"tr", {"Tamam", "Evet", "Hayır", "Eyvah. İnternet bağlantısı yok!",
+            "Çıkmak istediğine emin misin?",
+            "Puan ver", "Görüş bildir", "Oyunumuzu beğendin mi?", "Puan ver!", "Diğer oyunlar"},
+           "KULLANIM KOŞULLARI", "GİZLİLİK POLİTİKASI"},
+    {"uk", {"Гаразд", "Так", "Ні", "Ой! Немає з’єднання з інтернетом!",
+            "Ти справді хочеш вийти?",
+            "Оцінити", "Залишити відгук", "Подобається наша гра?", "Оцініть її!", "Інші ігри"},
+           "УМОВИ ВИКОРИСТАННЯ", "КОНФІДЕНЦІЙНІСТЬ"},
+    {"vi", {"Đồng ý", "Có", "Không", "Ôi! Không có kết nối Internet!",
+            "Bạn có chắc muốn thoát không?",
+            "Đánh giá", "Gửi góp ý", "Bạn thích trò chơi này chứ?", "Hãy đánh giá nhé!", "Trò chơi khác"},
+           "ĐIỀU KHOẢN SỬ DỤNG", "CHÍNH SÁCH QUYỀN RIÊNG TƯ"},
+    {"zh", {"好的", "是", "否", "哎呀，没有网络连接！",
+            "确定要退出吗？",
+            "给我们评分", "意见反馈", "喜欢我们的游戏吗？", "给它评分吧！", "其他游戏"},
+           "使用条款", "隐私政策"},
+};
+// clang-format on
+
+}  // namespace
+
+const Translation& translation_for(std::string_view language) {
+    for (const Translation& translation : translations) {
+        if (translation.language == language) return translation;
+    }
+    return translations[0];
+}

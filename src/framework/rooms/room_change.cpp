@@ -49,8 +49,21 @@ obj_free_res::~obj_free_res() {
 
 void obj_free_res::on_create() {
     persistent = true;
-    // The window rather than the frame: a zoom that has just ended showed something else than the room.
-    set_image(Image::from_bitmap(graphics().read_window()));
+    // Only the interface layer is drawn late enough to cover everything.
+    depth = -100000;
+    if (graphics().frame()) keep_picture();
+}
+
+void obj_free_res::keep_picture() {
+    // The window rather than the frame: it has the interface too, and a zoom shows something else than the room.
+    const Image window = Image::from_bitmap(graphics().read_window());
+    set_image(window.cropped(view().port()));
+    window.free();
+}
+
+void obj_free_res::on_room_end() {
+    if (in_room(rm_free_res)) return destroy_now();
+    if (!image()) keep_picture();
 }
 
 void obj_free_res::on_room_start() {
@@ -63,16 +76,16 @@ void obj_free_res::on_alarm(int) {
     room_goto_ext(rmm, type, true);
 }
 
-void obj_free_res::on_post_draw() {
-    const WithBlend copying(blends::off);
-    draw_image_stretched(image(), Rect::at({}, view().window_size));
+void obj_free_res::on_draw_gui() {
+    draw_image_stretched(image(), Rect::at({}, view().interface_size));
 }
 
 void obj_swap_room::start() {
     if (type == Transition::none) return destroy_now();
     persistent = true;
     anim_sped = type == Transition::push ? 0.04 : 0.1;
-    set_image(screen_to_sprite());
+    const obj_free_res* carrier = the<obj_free_res>();
+    set_image(carrier ? carrier->image().copy() : screen_to_sprite());
     graphics().set_shows_frame(false);
 }
 

@@ -21,9 +21,13 @@ public:
     ~obj_free_res() override;
     void on_create() override;
     void on_room_start() override;
+    void on_room_end() override;
     void on_alarm(int index) override;
     void on_draw() override {}
-    void on_post_draw() override;
+    void on_draw_gui() override;
+
+private:
+    void keep_picture();
 };
 
 /// Draws the first frames of a new room over, or beside, the last one of the old.

@@ -1,5 +1,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -10,6 +12,7 @@
 
 #include "engine/audio/clip.hpp"
 #include "engine/audio/output.hpp"
+#include "engine/core/log.hpp"
 
 namespace {
 
@@ -169,10 +172,22 @@ private:
     std::jthread feeder_{[this](const std::stop_token& stop) { feed_until(stop); }};
 };
 
+/// The system's sound libraries complain on the terminal of every device that they try in vain.
+ALCdevice* open_default_device_quietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (!is_verbose()) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> open_device_output() {
-    Device device(alcOpenDevice(nullptr));
+    Device device(open_default_device_quietly());
     Context context(device ? alcCreateContext(device.get(), nullptr) : nullptr);
     if (!context || !alcMakeContextCurrent(context.get())) return nullptr;
     return std::make_unique<DeviceOutput>(std::move(device), std::move(context));

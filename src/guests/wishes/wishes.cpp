@@ -5,6 +5,7 @@
 #include "engine/storage/paths.hpp"
 #include "framework/globals.hpp"
 #include "guests/stay/suites.hpp"
+#include "items/interactions/liquids.hpp"
 
 namespace {
 
@@ -13,6 +14,12 @@ constexpr WishType wish_types[] = {WishType::activity, WishType::drink, WishType
 constexpr std::string_view activities[] = {"fish", "plant", "curtain", "tv", "picture", "sleep"};
 constexpr std::string_view drinks[] = {"apple", "coffee", "milk", "orange", "pear", "tea", "water"};
 constexpr std::string_view foods[] = {"bread", "chicken", "eggs", "sandwich", "egg_bread"};
+
+constexpr std::pair<std::string_view, const LiquidData*> liquids_by_wish[] = {
+    {"apple", &liquids::jucie_apple},   {"coffee", &liquids::coffe},    {"milk", &liquids::milk},
+    {"orange", &liquids::jucie_orange}, {"pear", &liquids::jucie_pear}, {"tea", &liquids::tea},
+    {"water", &liquids::water},
+};
 
 constexpr std::pair<std::string_view, std::string_view> wishes_by_food_picture[] = {
     {"bread_fr", "bread"},       {"bread2_1fr", "bread"},    {"chicken_fried", "chicken"}, {"egg_fried", "eggs"},
@@ -138,6 +145,13 @@ WishType get_wish_type() {
 std::string get_wish_by_type(WishType type) {
     if (wish_names(type).empty()) return "";
     return std::string(globals<WishBags>().wishes_arr[static_cast<int>(type)].draw());
+}
+
+const LiquidData* wished_liquid(std::string_view wish_name) {
+    for (const auto& [wish, liquid] : liquids_by_wish) {
+        if (wish == wish_name) return liquid;
+    }
+    return nullptr;
 }
 
 std::string_view food_wish_name(std::string_view sprite_path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/geometry.hpp"
@@ -39,6 +40,8 @@ struct Globals {
     /// The suite that is being played: its storey, 0 to 2, and its side, -1 left or 1 right.
     int floor_n = 0;
     int floor_dir = -1;
+    /// The type of the guest who was on screen last, for a room that is no suite to show.
+    std::optional<int> debug_pers;
 
     /// The visible area before any zoom, which is also the size of the interface layer.
     double game_width = 1024;

@@ -38,3 +38,17 @@ inline constexpr LiquidData jucie_pear{"jucie_pear", {208, 217, 75}, {249, 253, 
 }  // namespace liquids
 
 bool liquids_compare(const std::vector<const LiquidData*>& list, const LiquidData* liquid = &liquids::water);
+
+/// What the guest drinks from. The glass and the cup derive from this, and no other container.
+class DrinkingVessel {
+public:
+    virtual bool is_cup() const = 0;
+    virtual bool holds_drink() const = 0;
+    /// What it holds, or held last.
+    virtual const LiquidData& drink() const = 0;
+    /// It has been drunk from: it is empty and cold at once.
+    virtual void drain() = 0;
+
+protected:
+    ~DrinkingVessel() = default;
+};

@@ -24,6 +24,7 @@ void Play::restart() {
     driver_.reset();
     driver_ = std::make_unique<Driver>(EngineConfig{.data_dir = DATA_DIR,
                                                     .save_dir = saves_->path(),
+                                                    .project_dir = setup_.project_dir,
                                                     .system = setup_.system,
                                                     .window_size = setup_.size,
                                                     .device_language = setup_.language,

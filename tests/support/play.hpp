@@ -21,6 +21,8 @@ struct PlaySetup {
     bool online = true;
     bool pixels = false;
     std::uint64_t seed = 1;
+    /// Where the lay-out tool may write.
+    std::string project_dir = "";
 };
 
 /// A game on a fresh save folder, played in plain verbs. Points are window pixels.

@@ -1,12 +1,11 @@
 #include "dialogs/analytics/session.hpp"
 
-#include <fmt/core.h>
-
 #include "engine/core/clock.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/text_files.hpp"
 #include "framework/upcalls.hpp"
+#include "hotel/floor/floor_scene.hpp"
 
 namespace {
 
@@ -19,12 +18,6 @@ void report_funnel(const std::string& room, std::string_view moment) {
 }
 
 }  // namespace
-
-[[gnu::weak]] std::string room_get_name_ext(Room room) {
-    if (room == rm_menu) return "room_menu";
-    if (room != rm_debug_house_loading) return std::string(room.name);
-    return fmt::format("floor_{}_{}", global().floor_n + 1, global().floor_dir < 0 ? "left" : "right");
-}
 
 void DiscoveredRooms::load() {
     const Record saved = load_struct(discovered_rooms_file).value_or(Record());

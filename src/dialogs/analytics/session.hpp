@@ -6,9 +6,6 @@
 #include "engine/storage/record.hpp"
 #include "engine/world/instances.hpp"
 
-/// The name by which analytics knows a room. Each suite's floor scene has its own.
-std::string room_get_name_ext(Room room);
-
 /// The rooms that have ever been entered on this device.
 class DiscoveredRooms {
 public:

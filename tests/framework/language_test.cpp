@@ -6,6 +6,7 @@
 #include "framework/language/language_buttons.hpp"
 #include "framework/language/language_room.hpp"
 #include "framework/rooms/room_change.hpp"
+#include "framework/upcalls.hpp"
 #include "support/play.hpp"
 
 using testing::ElementsAre;
@@ -76,6 +77,7 @@ TEST(LanguageRoom, AFailedDownloadBringsTheListBackUntilTheNetworkReturns) {
     play.step(2);
     ASSERT_THAT(listed(), ElementsAre("en current", "tr", "de fetch", "fr fetch"));
     EXPECT_FALSE(button_of("fr").online);
+    EXPECT_TRUE(is_box_or_gate_open());
     services().device.online = true;
     play.step(seconds(5));
     EXPECT_TRUE(button_of("fr").online);
@@ -102,7 +104,8 @@ TEST(LanguageRoom, AFirstChoiceFetchesTheDevicesLanguageAtOnceOrOnRetry) {
             the<obj_btn_loc_back>()->on_back_key();
             scr_retry_download();
             play.step(3);
-            ASSERT_TRUE(in_room(rm_langSel));
+            ASSERT_TRUE(in_room(rm_langSel) && is_box_or_gate_open());
+            EXPECT_THAT(journal()->messages, ElementsAre("Check your network connection"));
             services().device.online = true;
             scr_retry_download();
         }
@@ -141,7 +144,7 @@ TEST(LanguageRoom, ItsButtonShowsTheCurrentFlagAndOpensOnlyPastTheGate) {
     global().current_mod = "de";
     play.click(button);
     EXPECT_TRUE(button.image() && button.image() != english);
-    EXPECT_NE(room_next_(), rm_langSel);
+    EXPECT_TRUE(is_box_or_gate_open() && room_next_() != rm_langSel);
     button.on_user_event(user_event::gate_passed);
     EXPECT_TRUE(play.wait_for_room(rm_langSel));
 }

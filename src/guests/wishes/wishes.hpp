@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-class obj_item;
 struct LiquidData;
 
 // A suite has no wish, a pending one that its floor scene has still to choose, or a chosen one.
@@ -59,6 +58,3 @@ std::string get_wish_by_type(WishType type);
 const LiquidData* wished_liquid(std::string_view wish_name);
 /// The wish that food with this picture fulfils, or "".
 std::string_view food_wish_name(std::string_view sprite_path);
-
-/// Whether the item, or the food on a plate, is the drink or the food that the suite's guest wishes for.
-bool obj_in_cur_task(const obj_item& item, int suite);

@@ -4,10 +4,12 @@
 #include "engine/engine.hpp"
 #include "engine/world/world.hpp"
 #include "framework/register.hpp"
+#include "items/register.hpp"
 #include "framework/rooms/rooms.hpp"
 
 void register_game() {
     register_framework(world());
+    register_items(world());
     register_dialogs(world());
 }
 

@@ -1,7 +1,6 @@
 #include "framework/rooms/rooms.hpp"
 #include "guests/hints/hints.hpp"
 #include "hotel/floor/floor_scene.hpp"
-#include "items/rewards.hpp"
 
 // How the game behaves while the subsystem that defines one of these is not linked in.
 
@@ -9,7 +8,5 @@
     return room == rm_menu ? "room_menu" : std::string(room.name);
 }
 
-[[gnu::weak]] void deliver_video_reward() {}
-[[gnu::weak]] void help_hide() {}
 [[gnu::weak]] void help_hand(Vec2, std::vector<Vec2>, bool) {}
 [[gnu::weak]] void start_hand_guide(std::vector<HandStep>, bool) {}

@@ -16,9 +16,6 @@ struct RewardVideoData {
 
 RewardVideoData& reward_video_data();
 
-/// Whether the ad service had a video ready when it was last asked.
-bool& is_has_reward_video();
-
 /// Runs the pending delivery, if there is one.
 void deliver_video_reward();
 

@@ -84,10 +84,3 @@ void set_tutorial_step(int step);
 void set_tutorial_hint_timer(int frames);
 bool is_tutorial_hint_timer_set();
 void help_hide();
-
-// Dialogs
-
-std::string metrica_furniture_name(std::string_view prefab_path);
-std::string metrica_color_name(int color);
-/// None for an item whose taps are not reported.
-std::optional<std::string> metrica_item_tap_name(const Instance& item);

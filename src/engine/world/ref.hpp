@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <vector>
 
 /// Finds an instance again for as long as it lives. Ids count up in creation order and are never reused.
 struct InstanceHandle {
@@ -34,3 +35,13 @@ private:
     T* target_ = nullptr;
     InstanceHandle handle_;
 };
+
+/// Those that have not gone, in order.
+template <class T>
+std::vector<T*> still_alive(const std::vector<Ref<T>>& refs) {
+    std::vector<T*> found;
+    for (T* target : refs) {
+        if (target) found.push_back(target);
+    }
+    return found;
+}

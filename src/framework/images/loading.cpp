@@ -62,6 +62,10 @@ Image loaded_sprite(std::string_view name) {
     return found != by_name.end() && found->second ? found->second : Image();
 }
 
+void forget_sprite(std::string_view name) {
+    globals<LoadedImages>().by_name.erase(std::string(name));
+}
+
 Image load_animation(std::string_view path) {
     constexpr int tries = 3;
     for (int i = 0; i < tries; ++i) {

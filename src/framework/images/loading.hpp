@@ -22,6 +22,9 @@ Image load_stored_sprite(std::string_view path, std::string_view name);
 /// What `loadSprite` keeps under that name, if anything.
 Image loaded_sprite(std::string_view name);
 
+/// Has the next `loadSprite` of that name read its file again. Whoever shows the old image may go on doing so.
+void forget_sprite(std::string_view name);
+
 /// A new skeleton, or `skeleton_fake`.
 Image load_animation(std::string_view path);
 

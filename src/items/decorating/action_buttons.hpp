@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/saves/hotel_state.hpp"
 #include "framework/widgets/button.hpp"
 #include "items/item/item.hpp"
 
@@ -29,3 +30,6 @@ inline constexpr double decorating_tool_depth = -15005;
 
 /// Whether either of them is open.
 bool is_decorating();
+
+/// Opens one of them, which moves the tutorial on if that is its present lesson.
+void open_decorating_tool_for(Tutorial lesson, Kind tool);

@@ -144,6 +144,8 @@ public:
     double start_depth = 0;
 
     void move_end() override;
+    /// Ends a flight before it began: the item is there, and `move_end` has run.
+    void arrive_at(Vec2 target);
     /// Stops any flight and leaves its slot.
     void cancel_return();
     /// Jumps into the nearest slot, as when the room is built.
@@ -261,6 +263,7 @@ protected:
 
 private:
     void load_image();
+    void measure_skeleton();
     void create_slots();
     void create_shadows();
     void sort_contents(const obj_item& newcomer);
@@ -275,6 +278,7 @@ private:
     void go_into_catalogue();
     bool offer_to_guest();
 
+    void draw_as(DrawMode mode);
     void draw_outline();
     void draw_debug_marks();
     void draw_hold_ring() const;

@@ -12,7 +12,6 @@ public:
     double dp_off = 1;
 
     void on_end_step() override;
-    void on_draw() override;
 };
 
 /// It goes when its owner does.

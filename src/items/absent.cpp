@@ -1,0 +1,91 @@
+#include "items/upcalls.hpp"
+
+// How the game behaves while the subsystem that defines one of these is not linked in.
+
+// Hotel
+
+[[gnu::weak]] void start_camera_scroll(int) {}
+
+[[gnu::weak]] void scroll_camera_at_edges(double, double, bool&) {}
+
+[[gnu::weak]] void glide_camera_beside_tablet(double) {}
+
+[[gnu::weak]] void check_doors_heart(std::string_view, const obj_item&, int, int) {}
+
+[[gnu::weak]] std::vector<Instance*> catalogue_drop_targets() {
+    return {};
+}
+
+[[gnu::weak]] std::optional<Rect> return_box_zone() {
+    return {};
+}
+
+[[gnu::weak]] void start_return_box_signal() {}
+
+[[gnu::weak]] void end_return_box_signal(std::string_view) {}
+
+[[gnu::weak]] void rebuild_catalogue() {}
+
+[[gnu::weak]] void put_decor_tablet_away() {}
+
+[[gnu::weak]] void open_decorating_tool(Kind, double) {}
+
+[[gnu::weak]] std::string grant_skin(Instance&, int) {
+    return {};
+}
+
+[[gnu::weak]] Value catalogue_entry(Instance&, int) {
+    return {};
+}
+
+[[gnu::weak]] void spawn_catalogue_entry(Instance&, int, Vec2) {}
+
+[[gnu::weak]] void raise_icon_count(Instance&) {}
+
+[[gnu::weak]] std::vector<Instance*> tablet_parts_of(Instance&) {
+    return {};
+}
+
+// Household
+
+[[gnu::weak]] void recheck_fridges() {}
+
+[[gnu::weak]] void tell_spawners_item_is_gone(obj_item&) {}
+
+// Guests
+
+[[gnu::weak]] bool is_guest_touched() {
+    return false;
+}
+
+[[gnu::weak]] bool is_guest_carried() {
+    return false;
+}
+
+[[gnu::weak]] bool give_item_to_guest(obj_item&) {
+    return false;
+}
+
+[[gnu::weak]] void spawn_hearts_at(int, Vec2) {}
+
+[[gnu::weak]] void change_guest_wish() {}
+
+[[gnu::weak]] void judge_picture_wish() {}
+
+[[gnu::weak]] void judge_skin_wish(std::string_view) {}
+
+[[gnu::weak]] void judge_paint_wish(std::string_view, int) {}
+
+[[gnu::weak]] int tutorial_step() {
+    return -1;
+}
+
+[[gnu::weak]] void set_tutorial_step(int) {}
+
+[[gnu::weak]] void set_tutorial_hint_timer(int) {}
+
+[[gnu::weak]] bool is_tutorial_hint_timer_set() {
+    return false;
+}
+
+[[gnu::weak]] void help_hide() {}

@@ -4,12 +4,14 @@
 #include "engine/engine.hpp"
 #include "engine/world/world.hpp"
 #include "framework/register.hpp"
-#include "items/register.hpp"
 #include "framework/rooms/rooms.hpp"
+#include "household/register.hpp"
+#include "items/register.hpp"
 
 void register_game() {
     register_framework(world());
     register_items(world());
+    register_household(world());
     register_dialogs(world());
 }
 

@@ -46,12 +46,6 @@
     return {};
 }
 
-// Household
-
-[[gnu::weak]] void recheck_fridges() {}
-
-[[gnu::weak]] void tell_spawners_item_is_gone(obj_item&) {}
-
 // Guests
 
 [[gnu::weak]] bool is_guest_touched() {

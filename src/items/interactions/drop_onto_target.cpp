@@ -42,7 +42,7 @@ void DefaultItem_INERACT<Base>::init() {
 template <class Base>
 bool DefaultItem_INERACT<Base>::drop_onto_target(bool load) {
     for (obj_item* target : get_array_collinding_objects_sort_by_depth(*this, this->objects_allowed_for_action)) {
-        if (target->is_busy() || !is_can_interact(*target)) continue;
+        if (target->is_move_by_curve || target->is_busy() || !is_can_interact(*target)) continue;
         this->send_to_target(*target, load);
         return true;
     }
@@ -99,13 +99,14 @@ void obj_item_interact_test::on_item_add() {
     // The stack has grown, so its bottom joins its slot anew to get room for it among the depths.
     obj_item* bottom = parent;
     while (lies_on_food_or_dish(*bottom)) bottom = bottom->parent;
-    if (obj_item* holder = bottom->parent) {
-        bottom->leave_holder();
-        holder->item_add(*bottom);
-    }
+    if (!bottom->is_at_rest()) return;
+    bottom->leave_holder();
+    bottom->parent->item_add(*bottom);
 }
 
 void obj_item_interact_test::place_at_load() {
+    // When the furniture below gets a new skin, the plate is placed again and brings its food along.
+    if (is_at_rest() && parent->is<obj_item_interact_test_holder>()) return;
     DefaultItem_INERACT::place_at_load();
     if (!need_search_object_to_interact_on_load) return;
     leave_holder();

@@ -99,6 +99,8 @@ public:
     std::vector<obj_item*> descendants() const;
     /// Whether `holder` is anywhere up its chain of parents.
     bool lies_within(const obj_item& holder) const;
+    /// It lies on its holder: it is neither in a hand nor on its way there.
+    bool is_at_rest() const;
     /// The first of its doors that covers the slot.
     obj_item_door* door_over(int slot) const;
 

@@ -62,6 +62,10 @@ bool obj_item::lies_within(const obj_item& holder) const {
     return parent && (parent == &holder || parent->lies_within(holder));
 }
 
+bool obj_item::is_at_rest() const {
+    return parent && !is_move_by_curve && array_contains(parent->childs, this);
+}
+
 obj_item_door* obj_item::door_over(int slot) const {
     for (obj_item_door* door : list_doors) {
         if (door && door->covers(slot)) return door;

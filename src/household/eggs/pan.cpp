@@ -1,0 +1,85 @@
+#include "household/eggs/pan.hpp"
+
+#include "framework/sound/sound.hpp"
+#include "household/bread/bread_bag.hpp"
+#include "household/eggs/eggs.hpp"
+#include "household/food/changing.hpp"
+#include "household/food/prefabs.hpp"
+#include "household/kitchen/stove.hpp"
+
+namespace {
+
+constexpr Vec2 bowl{-20, 0};
+constexpr Vec2 cracking_spot{-20, -70};
+constexpr Rect bread_area{-50, -25, 20, 15};
+
+}  // namespace
+
+obj_item_interact_pan::obj_item_interact_pan() {
+    objects_allowed_for_holders = {Kind::of<obj_item_stove>()};
+}
+
+void obj_item_interact_pan::init() {
+    obj_item_interact_test_holder::init();
+    if (data.path() == food_prefab::pan_with_bread) bread_ = Bread::plain;
+    if (data.path() == food_prefab::pan_with_fried_bread) bread_ = Bread::fried;
+    if (bread_ != Bread::none) is_hold_some = true;
+}
+
+Vec2 obj_item_interact_pan::get_coords(const obj_item& dropped) const {
+    if (dropped.is<obj_item_interact_egg>()) return position() + cracking_spot;
+    return dropped.is<obj_item_interact_fried_egg>() ? position() + bowl : position();
+}
+
+void obj_item_interact_pan::_he_is_interat_with_me(obj_item& dropped) {
+    set_busy(false);
+    if (dropped.is<obj_item_interact_egg>()) {
+        crack_egg();
+    } else if (dropped.is<obj_item_interact_fried_egg>()) {
+        hold_egg(dropped);
+    } else {
+        turn_into(*this, food_prefab::pan_with_bread);
+    }
+}
+
+void obj_item_interact_pan::crack_egg() {
+    auto* egg = cast<obj_item_interact_fried_egg>(spawn_beside(*this, food_prefab::frying_egg, bowl));
+    if (!egg) return;
+    egg->_i_am_interact_with_he(*this);
+    hold_egg(*egg);
+}
+
+void obj_item_interact_pan::hold_egg(obj_item& egg) {
+    put_on(*this, egg);
+    is_hold_some = true;
+    snd(snd_items_egg_fry);
+}
+
+void obj_item_interact_pan::leftPressedEvent() {
+    if (!give_bread()) obj_item_interact_test_holder::leftPressedEvent();
+}
+
+/// Half-fried bread stays in the pan.
+bool obj_item_interact_pan::give_bread() {
+    if (bread_ == Bread::none || friing_counter_ > 0 || !bread_area.moved(position()).contains(mt_mouse()))
+        return false;
+    return hand_out(*this, bread_ == Bread::fried ? food_prefab::toast : food_prefab::bread, food_prefab::empty_pan);
+}
+
+void obj_item_interact_pan::on_step() {
+    obj_item_interact_test_holder::on_step();
+    if (!is_alive() || is_check_draging || md || is_move_by_curve || !is_on_active_stove(*this)) return;
+
+    for (obj_item* child : children()) {
+        if (auto* egg = child->as<obj_item_interact_fried_egg>()) egg->friing();
+    }
+    if (bread_ == Bread::plain) fry_bread();
+}
+
+void obj_item_interact_pan::fry_bread() {
+    if (++friing_counter_ <= seconds(2)) return;
+    friing_counter_ = 0;
+    if (!turn_into(*this, food_prefab::pan_with_fried_bread)) return;
+    tell_bags_bread_is_gone(nullptr);
+    snd(snd_egg_cooked);
+}

@@ -11,6 +11,8 @@
 #include "framework/saves/text_files.hpp"
 #include "framework/sound/sounds.hpp"
 #include "framework/upcalls.hpp"
+#include "items/interactions/kitchen.hpp"
+#include "items/rewards.hpp"
 #include "support/play.hpp"
 
 namespace {
@@ -131,6 +133,10 @@ TEST(Analytics, NamesComeFromExactMatchesAndFallBack) {
         {metrica_pers_name(-4), "not_seted"},
     };
     for (const auto& [name, expected] : names) EXPECT_EQ(name, expected);
+
+    struct Kettle : obj_item_kitchen_interact {};
+    EXPECT_EQ(metrica_item_tap_name(Kettle()), class_name(typeid(Kettle)));
+    EXPECT_EQ(metrica_item_tap_name(obj_item()), std::nullopt);
 }
 
 TEST(Analytics, ALaunchIsToldInOrderAndARoomIsDiscoveredOnce) {
@@ -157,6 +163,46 @@ TEST(Analytics, ALaunchIsToldInOrderAndARoomIsDiscoveredOnce) {
     EXPECT_EQ(load_struct(file),
               (Record{{"file_name", file}, {"rooms", Record{{"room_menu", 1}, {"rm_settings_shop", 1}}}}));
     EXPECT_EQ(storage().read_map("setting.json")->integer("run"), 2);
+}
+
+TEST(Ads, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
+    for (const System system : every_system) {
+        Play play({.system = system});
+        const FilledAds& ads = launch_with_ads(play);
+        const int coins = global().hotel_data.integer("coin_cnt");
+        const auto earned = [&] { return storage().read_map("hotel_data.json")->integer("coin_cnt") - coins; };
+        const auto watch = [&] {
+            reward_video_data() = {reward_video_coins};
+            open_popup("reward_video_popup_coins");
+            play.click({512, 388.5});
+            EXPECT_FALSE(is_popup_open());
+        };
+
+        watch();
+        if (!on_desktop()) {
+            ads_say(play, "reward", "close");
+            EXPECT_EQ(earned(), 0);
+            EXPECT_THAT(events("ads_counter"),
+                        ElementsAre(R"(ads_counter {"before_reward":"1"})", R"(ads_counter {"before_reward":"tick"})",
+                                    R"(ads_counter {"after_reward":"1"})", R"(ads_counter {"after_reward":"tick"})"));
+            watch();
+        }
+        EXPECT_EQ(earned(), on_desktop() ? 20 : 0);
+        ads_say(play, "reward", "congrat");
+        ads_say(play, "reward", "congrat");
+        EXPECT_EQ(earned(), 20);
+        EXPECT_EQ(ads.videos, on_desktop() ? 0 : 2);
+    }
+}
+
+TEST(Ads, AVideoIsFirstLookedForAfterHalfAMinute) {
+    Play play;
+    play.start_empty();
+    instance_create<mediation>();
+    play.step(966);
+    EXPECT_FALSE(global().is_has_reward_video);
+    play.step();
+    EXPECT_TRUE(global().is_has_reward_video);
 }
 
 TEST(Ads, AnInterstitialPausesTheSoundUntilItEndsFailsOrStaysSilent) {

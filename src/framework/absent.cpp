@@ -2,8 +2,6 @@
 
 // How the game behaves while the subsystem that defines one of these is not linked in.
 
-[[gnu::weak]] void stop_camera_drag() {}
-
 [[gnu::weak]] bool room_editor_hides_interface() {
     return false;
 }

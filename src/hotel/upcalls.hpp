@@ -41,8 +41,6 @@ void blink_coin_plate();
 
 /// Gives a room that has just been built its quest controller.
 void start_room_quests(obj_room_controller& room);
-/// Every guest gives one heart, which starts at that very point.
-void give_door_heart(Vec2 at);
 /// The guest fades out as the floor is left.
 void fade_out_guests();
 

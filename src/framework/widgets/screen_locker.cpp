@@ -38,7 +38,13 @@ obj_screen_locker& create_locker(double depth) {
 }
 
 obj_screen_locker& create_invisible_locker(double depth) {
-    obj_screen_locker& locker = create_locker(depth);
+    obj_screen_locker& locker = create_invisible_locker();
+    locker.depth = depth;
+    return locker;
+}
+
+obj_screen_locker& create_invisible_locker() {
+    auto& locker = instance_create<obj_screen_locker>();
     locker.color = colors::white;
     locker.shade_alpha = 0;
     return locker;

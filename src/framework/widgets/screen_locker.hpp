@@ -30,6 +30,8 @@ public:
 obj_screen_locker& create_locker(double depth);
 /// One that only blocks.
 obj_screen_locker& create_invisible_locker(double depth);
+/// The same in front of everything.
+obj_screen_locker& create_invisible_locker();
 
 /// Whether a modal screen is open.
 inline bool is_screen_locked() {

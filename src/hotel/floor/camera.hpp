@@ -21,6 +21,10 @@ public:
     double left_bord = 0;
     double right_bord = 1024;
 
+    /// The limits of the developers' zoom, as factors of the starting size.
+    double min_s = 0.1;
+    double max_s = 25;
+
     /// Takes over a touch that turned out to be a swipe. Refused in the tutorial and in the editors.
     void start_scroll(int pointer);
     /// Fits the bounds to the rooms that there are.
@@ -43,6 +47,7 @@ private:
     void zoom();
     /// Makes that the game's size and the view's, around the view's centre.
     void change_view(Vec2 size);
+    void zoom_with_wheel();
     void pan_with_mouse();
 
     double camera_min_ = -8000;

@@ -5,12 +5,15 @@
 
 class obj_screen_locker;
 
-/// A suite's window in the facade, and the part of the suite that it shows.
 inline constexpr Vec2 suite_window_size{247, 120};
 
-/// The menu as it stood when a window was tapped, with that window cut out and the origin in its middle.
+/// Pictures of the menu, at the game's size. They outlast the room changes on the way to a suite and back.
 struct ZoomPictures {
+    /// As it stood when a window was tapped.
+    Image appl_surf_spr;
+    /// With that window cut out, and the origin in its middle: for the next flight, and for the one after it.
     Image menu_trans_spr_0;
+    Image menu_trans_spr_1;
 };
 
 enum class Zoom { into_suite = 1, out_to_menu = -1 };
@@ -22,6 +25,22 @@ public:
     explicit obj_menu_transition(Zoom direction = Zoom::into_suite);
 
     void on_create() override;
+    void on_destroy() override;
     void on_step() override;
     void on_post_draw() override;
+
+private:
+    void arrive_in_suite();
+    void arrive_in_menu();
+
+    Zoom direc_;
+    /// 0 in the street, 1 when the suite fills the screen, and 1.5 when the facade has faded.
+    double trans_count_;
+    double trans_spd_;
+    /// The progress that this frame shows.
+    double shown_;
+    /// Steps to rest in the street before the menu takes over.
+    int delay_ = 2;
+    bool has_sounded_ = false;
+    Ref<obj_screen_locker> scr_;
 };

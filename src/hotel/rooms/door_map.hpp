@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-class Instance;
 class obj_item;
 
 // The door map remembers which furniture doors have been opened, since the first opening of each earns a heart.

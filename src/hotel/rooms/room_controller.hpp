@@ -7,11 +7,10 @@
 #include "engine/world/instances.hpp"
 #include "hotel/rooms/room_data.hpp"
 #include "hotel/rooms/room_light.hpp"
-
-class obj_item;
+#include "items/item_room.hpp"
 
 /// One room of a suite: it builds the room from its file, knows what is in it, and writes the file back.
-class obj_room_controller : public Instance {
+class obj_room_controller : public ItemRoom {
 public:
     /// An item, or a door or shadow that an item made.
     struct Member {
@@ -26,32 +25,26 @@ public:
     std::vector<Member> room_items;
     /// The wall slices at its ends.
     std::vector<Ref<Instance>> doors;
-    /// A room with no path is never saved.
-    std::string path_to_file;
     Ref<obj_room_light> room_light_instance;
 
-    /// Builds the room from `data`, or else from the file.
+    /// Builds the room from `data`, or else from the file. With no path it is never saved.
     void init(std::string path, std::optional<Record> data = std::nullopt);
     /// Destroys the members, and then itself.
     void destroy_room();
     /// From end to end and from ceiling to floor.
     Rect area() const;
 
-    /// False when it refuses: during the tutorial, and where rooms are only tried out.
-    bool save_room(const std::vector<const Instance*>& exclude = {});
-    bool save_room_even_in_tutorial();
+    /// Also refused where rooms are only tried out, and while the room is being built or torn down.
+    bool save_room(const obj_item* exclude = nullptr) override;
+    bool save_room_even_in_tutorial() { return write_file(nullptr); }
     /// Keeps a member out of every later save, as befits a preview, or lets it back in.
     void set_saved(const Instance* member, bool is_saved);
 
-    void _add_instance_to_objs(obj_item* item);
-    /// Also saves the room, if that was a member.
-    void _remove_instance_from_objs(const Instance* member);
-    /// These two switch the touch of one member, or of all.
-    void deactivate_objects_in_room(const Instance* only = nullptr);
-    void activate_objects_in_room(const Instance* only = nullptr);
-
-    /// Sets the light by the curtains and lamps as they are now.
-    void change_light();
+    void _add_instance_to_objs(obj_item& item) override;
+    void _remove_instance_from_objs(obj_item& item) override;
+    void deactivate_objects_in_room(const Instance* only = nullptr) override;
+    void activate_objects_in_room(const Instance* only = nullptr) override;
+    void change_light() override;
 
     void on_step() override;
     void on_room_start() override;
@@ -60,9 +53,9 @@ public:
 private:
     obj_item* spawn(const Record& entry);
     void create_light(bool has_bed);
-    bool write_file(const std::vector<const Instance*>& exclude);
+    bool write_file(const obj_item* exclude);
 
     int steps_to_light_check_ = 7;
-    /// Its members are being destroyed, so a save would write a room with things missing.
-    bool is_closing_ = false;
+    /// It is being built or torn down, so a save would write a room with things missing.
+    bool is_incomplete_ = false;
 };

@@ -2,10 +2,12 @@
 
 #include "engine/core/geometry.hpp"
 #include "engine/storage/record.hpp"
+#include "items/depth_layers.hpp"
 
 /// A room is a whole number of wall segments long, and one storey high.
 inline constexpr double segment_width = 720;
-inline constexpr double storey_height = 800;
+/// How far a suite's outer wall reaches beyond its last room.
+inline constexpr double outer_margin = 600;
 
 /// A room file. Keys that it does not know are kept.
 struct RoomData {

@@ -1,0 +1,175 @@
+#include "hotel/floor/camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/text.hpp"
+#include "engine/input/desktop.hpp"
+#include "engine/storage/storage.hpp"
+#include "engine/world/view.hpp"
+#include "framework/globals.hpp"
+#include "framework/helpers/arrays.hpp"
+#include "framework/helpers/log.hpp"
+#include "framework/rooms/rooms.hpp"
+#include "framework/saves/hotel_state.hpp"
+#include "framework/screen/screen.hpp"
+#include "hotel/rooms/room_controller.hpp"
+
+namespace {
+
+constexpr double ceiling_y = room_centre.y - storey_height / 2;
+constexpr double max_velocity = 150;
+
+std::string exit_coords_key() {
+    return number_text(global().floor_n) + "_" + number_text(global().floor_dir);
+}
+
+}  // namespace
+
+void room_exit_coords_remember() {
+    Record& map = global().room_exit_coords_map;
+    map.set(exit_coords_key(), global().view_x);
+    if (tutorial_over() || tutorial_stage() > Tutorial::eggs) storage().write_map("misc/room_exit_coords_map.json", map);
+}
+
+double room_exit_coords_get() {
+    return global().room_exit_coords_map.number(exit_coords_key(), global().view_x);
+}
+
+void camera::on_create() {
+    mt_global = true;
+    mt_gui = true;
+    const Rect box = view().camera;
+    change_view(box.size());
+    start_size_ = box.size();
+    resting_y_ = box.centre().y;
+    camera_max_y_ = ceiling_y + storey_height - box.height();
+    max_scale_ = (storey_height - box.height()) / box.height();
+    if (in_room(rm_debug_house_loading)) update_pos();
+}
+
+void camera::update_pos() {
+    camera_offset_x = room_exit_coords_get();
+    if (nearly(camera_offset_x, global().view_x) && global().floor_dir > 0) camera_offset_x += 100;
+}
+
+void camera::update_scroll_bounds() {
+    const obj_room_controller* first = the<obj_room_controller>();
+    if (!first) return;
+    double left = first->x;
+    double right = first->x;
+    for (const obj_room_controller& room : each<obj_room_controller>()) {
+        left = std::min(left, room.area().left);
+        right = std::max(right, room.area().right);
+    }
+    constexpr double corridor_margin = 300;
+    const bool ends_on_left = std::abs(left) > std::abs(right);
+    left_bord = left - (ends_on_left ? outer_margin : corridor_margin);
+    right_bord = right + (ends_on_left ? corridor_margin : outer_margin);
+    camera_min_ = left_bord;
+    camera_max_ = right_bord - global().game_width;
+    sd(camera_min_, camera_max_);
+}
+
+void camera::start_scroll(int pointer) {
+    if (!tutorial_over()) return;
+    if (equals_to_oneof(current_room(), rm_room_editor, rm_editor_objects, rm_editor_object_in_room)) return;
+    md = true;
+    mt_devId_p = pointer;
+}
+
+void camera::on_global_press() {
+    // The interface position is held against things in the room as well, wherever the view is.
+    if (each<Instance>().at_point(mt_mouse()).empty()) start_scroll(mt_devId_p);
+}
+
+void camera::check_scroll_room(double left, double right, bool& pickuped_in_scroll_zone) {
+    constexpr double edge_zone = 50;
+    constexpr double push = 15;
+    constexpr double top_speed = max_velocity / 8;
+    const bool at_left = left < global().view_x + edge_zone;
+    const bool at_right = right > global().view_x_2 - edge_zone;
+    if (!at_left && !at_right) {
+        pickuped_in_scroll_zone = false;
+    } else if (!pickuped_in_scroll_zone) {
+        velocity = at_left ? std::max(velocity - push, -top_speed) : std::min(velocity + push, top_speed);
+    }
+}
+
+void camera::on_end_step() {
+    if (in_room(rm_room_editor)) return;
+    if (md) {
+        follow_finger();
+    } else {
+        glide();
+    }
+    camera_offset_x = clamp(camera_offset_x + velocity, camera_min_, camera_max_);
+    camera_offset_y = clamp(camera_offset_y + velocity_y_, ceiling_y, camera_max_y_);
+    zoom();
+}
+
+void camera::follow_finger() {
+    if (last_touch_) {
+        velocity = clamp(last_touch_->x - mt_mouse_x, -max_velocity, max_velocity);
+        velocity_y_ = clamp(last_touch_->y - mt_mouse_y, -max_velocity, max_velocity);
+    }
+    last_touch_ = mt_mouse();
+}
+
+void camera::glide() {
+    last_touch_.reset();
+    velocity *= inertia;
+    if (std::abs(velocity) < 0.1) velocity = 0;
+    velocity_y_ = 0;
+    camera_offset_y = mix(camera_offset_y, resting_y_ - view().camera.height() / 2, inertia / 10);
+}
+
+void camera::zoom() {
+    constexpr double pace = 0.08;
+    const bool zooms_out = global().hotel_data.flag("camera_mode");
+    plus_scale_ = zooms_out ? std::min(plus_scale_ + pace, max_scale_) : std::max(plus_scale_ - pace, 0.0);
+
+    const Vec2 extra = global().game_size() * plus_scale_;
+    const Vec2 size = global().game_size() + extra;
+    const Vec2 growth = size - view().camera.size();
+    camera_offset_x = clamp(camera_offset_x - growth.x / 2, camera_min_, camera_max_ - extra.x);
+    camera_offset_y = clamp(camera_offset_y - growth.y / 2, ceiling_y, camera_max_y_ - extra.y);
+    set_view_box(Rect::at({camera_offset_x, camera_offset_y}, size));
+}
+
+void camera::change_view(Vec2 size) {
+    global().game_width = size.x;
+    global().game_height = size.y;
+    set_view_box(Rect::centred(view().camera.centre(), size));
+    camera_offset_x = global().view_x;
+    camera_offset_y = global().view_y;
+}
+
+// The rest is for developers, on the desktop.
+
+void camera::on_step() {
+    if (mouse_button(MouseButton::middle).pressed) last_mouse_ = pointer_on_interface();
+    if (shift_held()) return zoom_with_wheel();
+    if (mouse_button(MouseButton::middle).held) pan_with_mouse();
+    if (!in_room(rm_editor_objects)) camera_offset_x += 30 * (key_held(Key::right) - key_held(Key::left));
+}
+
+void camera::zoom_with_wheel() {
+    if (mouse_wheel() == 0) return;
+    const Rect allowed{start_size_.x * min_s, start_size_.y * min_s, start_size_.x * max_s, start_size_.y * max_s};
+    change_view(allowed.nearest_to(global().game_size() * (mouse_wheel() > 0 ? 0.9 : 1.1)));
+}
+
+void camera::pan_with_mouse() {
+    const Vec2 shift = (last_mouse_ - pointer_on_interface()) * clamp(global().game_width / ref_width, 1, 8);
+    last_mouse_ = pointer_on_interface();
+    camera_offset_x += shift.x;
+    set_view_box(view().camera.moved(shift));
+}
+
+void camera::on_key_pressed(Key key) {
+    if (key != Key::keypad0 && key != Key::keypad1) return;
+    if (ctrl_held()) setup_view();
+    change_view(key == Key::keypad0 ? room_size : Vec2{max_width, max_height});
+    camera_offset_x = 0;
+}

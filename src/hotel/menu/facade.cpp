@@ -1,0 +1,246 @@
+#include "hotel/menu/facade.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/globals.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/text.hpp"
+#include "engine/graphics/draw.hpp"
+#include "engine/graphics/graphics.hpp"
+#include "engine/graphics/scopes.hpp"
+#include "framework/globals.hpp"
+#include "framework/helpers/numbers.hpp"
+#include "framework/images/fonts.hpp"
+#include "framework/images/loading.hpp"
+#include "framework/rooms/room_change.hpp"
+#include "framework/rooms/rooms.hpp"
+#include "framework/upcalls.hpp"
+#include "framework/widgets/screen_locker.hpp"
+#include "hotel/floor/window_zoom.hpp"
+#include "hotel/menu/menu_scene.hpp"
+#include "hotel/menu/scenery.hpp"
+#include "hotel/upcalls.hpp"
+#include "items/rewards.hpp"
+
+namespace {
+
+struct SuiteWindow {
+    /// From the facade's centre.
+    Vec2 offset;
+    int price;
+};
+
+constexpr SuiteWindow windows[room_cnt] = {
+    {{-217, -72}, 699}, {{-217, 53}, 299}, {{-217, 179}, 0}, {{218, -72}, 999}, {{218, 53}, 499}, {{218, 179}, 99},
+};
+constexpr int first_suite = 2;
+constexpr int second_suite = 5;
+
+/// From the arc's centre.
+constexpr Vec2 star_corners[] = {{-110.5, -2.5}, {-71.5, -33.5}, {-20.5, -47.5}, {33.5, -36.5}, {70.5, -1.5}};
+
+constexpr int enter_alarm = 0;
+constexpr int tutorial_hint_alarm = 1;
+constexpr int coin_hint_alarm = 2;
+constexpr int hint_interval = seconds(5);
+
+bool takes_taps(int suite) {
+    if (tutorial_stage() == Tutorial::menu && suite != first_suite) return false;
+    return suite == second_suite || !must_buy_second_suite();
+}
+
+int guest_type_not_staying() {
+    return std::max(irandom_ex(9, get_all_guests()), 0);
+}
+
+void draw_mood_gauge(Vec2 at, double mood) {
+    const Stamp gauge{.at = at, .scale = both(0.8)};
+    Stamp arrow = gauge;
+    arrow.angle = mix(90, -90, clamp(mood / 100, 0, 1));
+    draw_image(Image::builtin("spr_mood_scale_base"), gauge);
+    draw_image(Image::builtin("spr_mood_scale_arrow"), arrow);
+    draw_image(Image::builtin("spr_mood_scale_face"), gauge, to_int(clamp(mood / 20, 0, 4)));
+}
+
+/// A copy of the last frame that is measured in room units.
+Surface copy_of_frame() {
+    Surface copy(global().game_size(), graphics().port_size().x / global().game_width);
+    const DrawInto into(copy);
+    const WithBlend copying(blends::off);
+    draw_surface_stretched(graphics().frame(), Rect::at({}, copy.size()));
+    return copy;
+}
+
+void replace(Image& kept, Image fresh) {
+    std::exchange(kept, fresh).free();
+}
+
+}  // namespace
+
+bool must_buy_second_suite() {
+    return coin_count() >= windows[second_suite].price && !is_suite_open(second_suite);
+}
+
+void obj_menu_lock::on_create() {
+    set_image(loadSprite("menu/lock/lock_with_coin.png", "spr_menu_lock"));
+}
+
+void obj_menu_lock::on_step() {
+    if (!destroy) return;
+    if (at_most(alpha, 0)) return destroy_now();
+    alpha -= 0.1;
+}
+
+void obj_menu_lock::on_draw() {
+    draw_self();
+    const std::string text = number_text(price);
+    const double fit = std::min(1.0, 25 / text_width(fnt_menu_lock, text));
+    draw_text(fnt_menu_lock, text, {{x + 27, y}, both(fit), -30, {168, 74, 0}, alpha});
+}
+
+Rect obj_menu_hotel::window(int suite) const {
+    return Rect::centred(position() + windows[suite].offset, suite_window_size);
+}
+
+void obj_menu_hotel::on_create() {
+    set_image(loadSprite("menu/hotel.png", "spr_menu_hotel"));
+    for (int suite = 0; suite < room_cnt; ++suite) {
+        const std::string number = number_text(suite);
+        previews_[suite] = loadSprite("menu/screen_" + number + ".png", "spr_menu_screen_" + number);
+        if (is_suite_open(suite)) continue;
+        locks_[suite] = instance_create<obj_menu_lock>(window(suite).centre() + Vec2{30, 0}, depth - 1);
+        locks_[suite]->price = windows[suite].price;
+    }
+    instance_create<obj_menu_door>({x, y + 107}, depth - 1);
+    if (tutorial_over()) {
+        alarm[coin_hint_alarm] = seconds(2);
+    } else {
+        alarm[tutorial_hint_alarm] = hint_interval;
+    }
+}
+
+void obj_menu_hotel::on_press() {
+    if (std::exchange(md_, true) || transition) return;
+    for (int suite = 0; suite < room_cnt; ++suite) {
+        if (takes_taps(suite) && window(suite).contains(mt_mouse())) return tap_window(suite);
+    }
+}
+
+void obj_menu_hotel::tap_window(int suite) {
+    if (is_suite_open(suite)) {
+        if (tutorial_stage() == Tutorial::menu) set_tutorial_stage(Tutorial::fish);
+        choose_room(suite);
+    } else if (windows[suite].price <= coin_count()) {
+        unlock(suite);
+    } else {
+        blink_coin_plate();
+        reward_video_data() = {reward_video_coins};
+        open_popup("reward_video_popup_coins");
+    }
+}
+
+void obj_menu_hotel::unlock(int suite) {
+    const int guest_type = guest_type_not_staying();
+    suite_record(suite).set("locked", false);
+    suite_record(suite).set("pers", guest_type);
+    remove_coins(windows[suite].price);
+    fill_wish_lists(suite);
+    clear_all_room_wish(suite);
+    add_room_wish(suite);
+    save_hotel_data();
+
+    if (locks_[suite]) locks_[suite]->destroy = true;
+    for (obj_menu_control& menu : each<obj_menu_control>()) menu.bring_guest(guest_type, off_screen);
+}
+
+void obj_menu_hotel::choose_room(int suite) {
+    ZoomPictures& pictures = globals<ZoomPictures>();
+    replace(pictures.appl_surf_spr, copy_of_frame().to_image());
+    replace(pictures.menu_trans_spr_0, create_transition_spr(suite));
+    transition = suite;
+    global().floor_n = storey_of_suite(suite);
+    global().floor_dir = side_of_suite(suite);
+    // The picture for the way back is taken a moment later, of a street with no traffic.
+    for (obj_menu_control& menu : each<obj_menu_control>()) menu.cars.clear();
+    alarm[enter_alarm] = 2;
+}
+
+Image obj_menu_hotel::create_transition_spr(int suite) const {
+    const Surface pane(suite_window_size);
+    {
+        const DrawInto into(pane, window(suite));
+        draw_self();
+        for (obj_menu_car& car : each<obj_menu_car>()) car.on_draw();
+        for (obj_menu_trees& trees : each<obj_menu_trees>()) trees.on_draw();
+    }
+    const Rect on_screen = window(suite).moved(-global().view_box().corner());
+    const Surface picture = copy_of_frame();
+    {
+        const DrawInto into(picture);
+        const WithBlend copying(blends::off);
+        draw_surface_stretched(pane, on_screen);
+    }
+    return picture.to_image(on_screen.centre());
+}
+
+void obj_menu_hotel::on_alarm(int index) {
+    if (index == enter_alarm) {
+        replace(globals<ZoomPictures>().menu_trans_spr_1, create_transition_spr(*transition));
+        room_goto_ext(rm_debug_house_loading, Transition::none, true);
+        instance_create<obj_menu_transition>({}, 0);
+    } else if (index == coin_hint_alarm) {
+        hint_at_second_suite();
+    } else if (tutorial_stage() == Tutorial::menu) {
+        point_hand_at(window(first_suite).centre());
+        alarm[tutorial_hint_alarm] = hint_interval;
+    }
+}
+
+void obj_menu_hotel::hint_at_second_suite() {
+    const bool is_due = tutorial_over() && !is_screen_locked() && must_buy_second_suite();
+    if (is_due) point_hand_at(window(second_suite).centre() - Vec2{1, 0});
+    alarm[coin_hint_alarm] = is_due ? hint_interval : seconds(1);
+}
+
+void obj_menu_hotel::on_draw() {
+    for (int suite = 0; suite < room_cnt; ++suite) draw_window(suite);
+    heart_cntr_ += 0.1;
+    if (at_least(heart_cntr_, 1)) heart_cntr_ = 1 - room_cnt;
+    draw_self();
+    draw_stars();
+}
+
+void obj_menu_hotel::draw_window(int suite) const {
+    draw_image(previews_[suite], {.at = window(suite).centre()});
+    if (locks_[suite]) return draw_rect(window(suite), colors::black, 0.6);
+    const std::optional<int> guest = guest_of(suite);
+    if (guest && !is_guest_arriving(*guest) && !global().guest_check_in) draw_guest(suite, *guest);
+}
+
+void obj_menu_hotel::draw_guest(int suite, int guest_type) const {
+    const Vec2 centre = window(suite).centre();
+    draw_image(Image::builtin("spr_guest_portraits"), {.at = centre - Vec2{75, 0}, .scale = both(0.8)}, guest_type);
+    draw_mood_gauge(centre + Vec2{65, 15}, get_room_mood(suite));
+    if (!has_room_wish(suite)) return;
+    const double hop = 10 * std::sin(radians(180 * clamp(heart_cntr_ + suite, 0, 1)));
+    draw_image(Image::builtin("spr_marker_wish"), {.at = centre - Vec2{45, 25 + hop}});
+}
+
+void obj_menu_hotel::draw_stars() const {
+    const Vec2 centre{x, y - 210};
+    draw_image(loadSprite("menu/stars_empty.png", "menu/stars_empty"), {.at = centre});
+    const double rating = global().hotel_data.number("hotel_rate");
+    for (int index = 0; index < std::ssize(star_corners) && index < rating; ++index) {
+        const std::string name = "menu/star_full_" + number_text(index + 1);
+        const Image star = loadSprite(name + ".png", name);
+        const double unfilled = star.height() * (1 - std::min(rating - index, 1.0));
+        draw_image_part(star, {0, unfilled, star.width(), star.height()},
+                        {.at = centre + star_corners[index] + Vec2{0, unfilled}});
+    }
+}
+
+void obj_menu_hotel::on_post_draw() {
+    if (transition) draw_image_stretched(globals<ZoomPictures>().appl_surf_spr, graphics().port());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "hotel/menu/arrivals.hpp"
+
+/// Passing cars, which keep their distance. The last in the line stops at the hotel and lets its rider out.
+class Traffic {
+public:
+    /// Gives the rider's type.
+    int add_car();
+    /// Keeps the last car from braking for a second, and has all later ones come at one speed.
+    void add_pers();
+    void clear();
+    void step();
+
+private:
+    struct Entry {
+        Ref<obj_menu_car> car;
+        double speed;
+    };
+
+    std::vector<Entry> cars_;
+    bool new_res_ = false;
+    int steps_without_stopping_ = 0;
+};

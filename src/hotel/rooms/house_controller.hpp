@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/record.hpp"
+#include "engine/world/instance.hpp"
+
+class obj_room_controller;
+
+/// Builds one suite from the house file: its rooms, the walls between them and its entrance.
+class obj_house_controller : public Instance {
+public:
+    static constexpr std::string_view path = "houses/test_house_0.json";
+
+    /// The side is -1 for the left and 1 for the right.
+    void init(int storey, int side);
+
+private:
+    using Rooms = std::vector<obj_room_controller*>;
+
+    obj_room_controller& create_room(const std::string& name, Vec2 at) const;
+    /// The outermost room ends in a wall of its own.
+    void delete_last_doors(const Rooms& inside_out) const;
+    void add_door_to_start_room(const Rooms& inside_out) const;
+
+    int house_direct_ = 0;
+};

@@ -5,12 +5,14 @@
 #include "engine/world/world.hpp"
 #include "framework/register.hpp"
 #include "framework/rooms/rooms.hpp"
+#include "hotel/register.hpp"
 #include "household/register.hpp"
 #include "items/register.hpp"
 
 void register_game() {
     register_framework(world());
     register_items(world());
+    register_hotel(world());
     register_household(world());
     register_dialogs(world());
 }

@@ -12,6 +12,7 @@
 #include "framework/screen/screen.hpp"
 #include "framework/touch/dispatcher.hpp"
 #include "framework/widgets/screen_locker.hpp"
+#include "hotel/menu/facade.hpp"
 #include "support/scratch_folder.hpp"
 
 Play::Play(PlaySetup setup) : setup_(std::move(setup)), saves_(std::make_unique<ScratchFolder>()) {
@@ -43,6 +44,26 @@ void Play::plant_hotel(const Record& changes) {
 void Play::reach_menu() {
     const auto is_ready = [] { return in_room(rm_menu) && !the<obj_swap_room>() && !is_screen_locked(); };
     if (!wait_until(is_ready, seconds(60))) throw std::runtime_error("The menu never came to rest");
+}
+
+void Play::enter_suite(int suite) {
+    if (in_room(rm_debug_house_loading)) leave_suite();
+    reach_menu();
+    suite_record(suite).set("locked", false);
+    obj_menu_hotel& facade = *the<obj_menu_hotel>();
+    if (must_buy_second_suite()) {
+        // The windows are dead to a rich player, and a test may want to be one.
+        facade.choose_room(suite);
+    } else {
+        tap(view().room_to_window(facade.window(suite).centre()));
+    }
+    const auto is_ready = [] { return in_room(rm_debug_house_loading) && !is_screen_locked(); };
+    if (!wait_until(is_ready, seconds(3))) throw std::runtime_error("The suite was never entered");
+}
+
+void Play::leave_suite() {
+    hit_key(Key::backspace);
+    reach_menu();
 }
 
 void Play::start_empty() {

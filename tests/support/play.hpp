@@ -38,6 +38,11 @@ public:
     void plant_hotel(const Record& changes = {});
     /// Through start-up, until the menu takes touches.
     void reach_menu();
+    /// Through the menu and the suite's window, until the floor takes touches. A locked suite is opened for nothing,
+    /// with no guest. From another suite it goes home first.
+    void enter_suite(int suite = 2);
+    /// By the back key, until the menu takes touches.
+    void leave_suite();
     /// An empty fitted room with only the touch dispatcher, for trying a kind alone.
     void start_empty();
     /// Quits, and makes a new game on the same saves. It starts at the next step.

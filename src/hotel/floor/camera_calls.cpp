@@ -1,5 +1,7 @@
 // What the earlier subsystems ask of the camera.
 
+#include <cmath>
+
 #include "framework/globals.hpp"
 #include "framework/upcalls.hpp"
 #include "hotel/floor/camera.hpp"
@@ -21,5 +23,7 @@ void glide_camera_beside_tablet(double x) {
     auto* floor_camera = the<camera>();
     if (!floor_camera) return;
     floor_camera->md = false;
-    floor_camera->velocity = (x - mix(global().view_x, global().view_x_2, 0.8)) * (1 - camera::inertia);
+    constexpr int glide_steps = 36;
+    const double way = x - 0.8 * global().game_width - floor_camera->camera_offset_x;
+    floor_camera->velocity = way * (1 - camera::inertia) / (1 - std::pow(camera::inertia, glide_steps));
 }

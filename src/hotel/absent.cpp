@@ -1,0 +1,9 @@
+// How the game behaves while the subsystem that defines one of these is not linked in.
+
+#include "hotel/upcalls.hpp"
+
+[[gnu::weak]] void count_light_source(const Instance&, LightSources&) {}
+[[gnu::weak]] void blink_coin_plate() {}
+[[gnu::weak]] void start_room_quests(obj_room_controller&) {}
+[[gnu::weak]] void fade_out_guests() {}
+[[gnu::weak]] void point_hand_at(Vec2) {}

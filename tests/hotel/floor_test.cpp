@@ -1,0 +1,323 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/text.hpp"
+#include "engine/storage/storage.hpp"
+#include "engine/world/view.hpp"
+#include "framework/globals.hpp"
+#include "framework/rooms/room_change.hpp"
+#include "framework/rooms/rooms.hpp"
+#include "framework/saves/hotel_state.hpp"
+#include "framework/saves/text_files.hpp"
+#include "hotel/floor/camera.hpp"
+#include "hotel/floor/floor_buttons.hpp"
+#include "hotel/floor/window_zoom.hpp"
+#include "hotel/menu/facade.hpp"
+#include "hotel/rooms/house_controller.hpp"
+#include "hotel/rooms/wall_slices.hpp"
+#include "hotel/upcalls.hpp"
+#include "items/kinds/door.hpp"
+#include "support/suite.hpp"
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+using BackSlice = obj_debug_between_room_wall_back;
+using FrontSlice = obj_debug_between_room_wall_front;
+
+template <class T>
+std::vector<double> x_of_each() {
+    std::vector<double> all;
+    for (const T& instance : each<T>()) all.push_back(instance.x);
+    return all;
+}
+
+class Floor : public testing::Test {
+protected:
+    Floor() { play.plant_hotel(); }
+
+    /// Replaces the house by these rooms on the ground floor.
+    void plant_house(std::initializer_list<std::pair<double, const char*>> rooms) {
+        play.reach_menu();
+        List entries;
+        for (const auto& [x, path] : rooms) entries.push_back(Record{{"_x", x}, {"_y", 287.5}, {"_path", path}});
+        save_struct({{"rooms", entries}}, obj_house_controller::path);
+    }
+
+    Play play;
+};
+
+TEST_F(Floor, LaysOutARightSideSuite) {
+    play.enter_suite(4);
+    EXPECT_THAT(x_of_each<obj_room_controller>(), ElementsAre(872, 3032, 4832));
+    EXPECT_THAT(x_of_each<BackSlice>(), UnorderedElementsAre(-208, 1952, 4112));
+    EXPECT_THAT(x_of_each<FrontSlice>(), ElementsAre(-208));
+    EXPECT_EQ(the<camera>()->left_bord, -508);
+    EXPECT_EQ(the<camera>()->right_bord, 6152);
+    EXPECT_EQ(global().view_x, 100);
+}
+
+TEST_F(Floor, SlicesTakeTheColoursOfTheWallsBesideThem) {
+    play.enter_suite();
+    const BackSlice& slice = *each<BackSlice>().nearest({-928, 0});
+    EXPECT_EQ(slice.tex_left_wall, Image::builtin("spr_new_wall_blue2"));
+    EXPECT_EQ(slice.tex_right_wall, Image::builtin("spr_new_wall_yellow"));
+    EXPECT_EQ(the<FrontSlice>()->tex_right_wall, Image::builtin("spr_new_wall_yellow_front"));
+}
+
+TEST_F(Floor, EnteringAndLeavingMovesNothingInAnySuite) {
+    for (int suite = 0; suite < room_cnt; ++suite) {
+        play.enter_suite(suite);
+        std::vector<std::string> files;
+        for (const obj_room_controller& room : each<obj_room_controller>()) files.push_back(room.path_to_file);
+        ASSERT_EQ(files.size(), 3);
+        play.leave_suite();
+
+        for (const std::string& file : files) {
+            const List shipped = get_prefab_data(replace_all(file, "saved/", "default/")).list("items");
+            const List saved = get_prefab_data(file).list("items");
+            // Food that a spawner makes comes after the room's own items.
+            ASSERT_GE(saved.size(), shipped.size()) << file;
+            for (int i = 0; i < shipped.size(); ++i) {
+                const auto place = [&](const List& items) {
+                    const Record entry = items[i].record();
+                    return entry.text("item_path") + " " + to_text(entry["x"]) + " " + to_text(entry["y"]);
+                };
+                EXPECT_EQ(place(saved), place(shipped)) << file;
+            }
+        }
+    }
+}
+
+TEST_F(Floor, OnlyTheOutermostRoomLosesItsSlice) {
+    plant_house({{1952, "rooms/missing_a.json"}, {3392, "rooms/missing_b.json"}});
+    play.enter_suite(5);
+    EXPECT_THAT(x_of_each<obj_room_controller>(), ElementsAre(512, 1952));
+    EXPECT_THAT(x_of_each<BackSlice>(), UnorderedElementsAre(-208, 1232));
+    EXPECT_TRUE(play.has_logged("NON FIND SAVED ROOM"));
+}
+
+TEST_F(Floor, ARoomOutsideTheSavedOnesIsNeitherReadNorWritten) {
+    plant_house({{-928, "../other.json"}});
+    const Record other{{"width", 5}};
+    save_struct(other, "other.json");
+    play.enter_suite();
+    EXPECT_EQ(room_at(0).room_data.width(), 2);
+    EXPECT_FALSE(room_at(0).save_room());
+    EXPECT_EQ(get_prefab_data("other.json"), other);
+}
+
+TEST_F(Floor, SurvivesBrokenFiles) {
+    play.reach_menu();
+    storage().write("saved/rooms/room_bed_f011.json", "{\"width\": ");
+    storage().write("saved/rooms/room_kitchen_f011.json",
+                    R"({"width": "wide", "note": 7, "items": [3, {"item_path": "prefabs/none.json"}]})");
+    play.enter_suite();
+    obj_room_controller& kitchen = room_at(-2008);
+    EXPECT_TRUE(kitchen.save_room());
+    EXPECT_EQ(get_prefab_data(kitchen.path_to_file).number("note"), 7);
+    EXPECT_TRUE(get_prefab_data(kitchen.path_to_file).list("items").empty());
+
+    play.leave_suite();
+    storage().write(obj_house_controller::path, "[]");
+    play.enter_suite();
+    EXPECT_EQ(the<obj_room_controller>(), nullptr);
+    EXPECT_EQ(global().view_x, 0);
+}
+
+TEST_F(Floor, AMovedItemIsSavedButNotDuringTheTutorial) {
+    play.enter_suite();
+    obj_item& food = find_item("item_fish_food");
+    const auto saved_x = [] { return saved_entries(room_at(0), "item_fish_food").at(0).number("x") + room_at(0).x; };
+    play.drag(scroll_into_view(play, food), {700, 520});
+    play.step(30);
+    const double moved_x = food.x;
+    EXPECT_GT(moved_x, 250);
+    EXPECT_NEAR(saved_x(), moved_x, tolerance);
+
+    set_tutorial_stage(Tutorial::paint);
+    food.x += 50;
+    EXPECT_FALSE(room_at(0).save_room());
+    EXPECT_NEAR(saved_x(), moved_x, tolerance);
+    EXPECT_TRUE(room_at(0).save_room_even_in_tutorial());
+    EXPECT_NEAR(saved_x(), moved_x + 50, tolerance);
+}
+
+TEST_F(Floor, SavesOfOneFrameAreMerged) {
+    play.enter_suite();
+    play.forget();
+    room_at(0).save_room();
+    room_at(0).save_room(&find_item("item_fish_food"));
+    play.step();
+    EXPECT_THAT(journal()->debug, testing::Contains(testing::HasSubstr("Room saved!")).Times(1));
+    EXPECT_TRUE(saved_entries(room_at(0), "item_fish_food").empty());
+}
+
+/// Asks for a save at the worst moment.
+class LateSaver : public Instance {
+public:
+    void on_room_end() override {
+        for (obj_room_controller& room : each<obj_room_controller>()) room.save_room_even_in_tutorial();
+    }
+};
+
+TEST_F(Floor, TheEndOfTheSceneNeverEmptiesARoom) {
+    play.enter_suite();
+    const std::string file = room_at(0).path_to_file;
+    const int count = get_prefab_data(file).list("items").size();
+    instance_create<LateSaver>();
+    room_at(0).save_room();
+    room_goto_ext(rm_menu, Transition::none, false);
+    play.step(2);
+    EXPECT_EQ(get_prefab_data(file).list("items").size(), count);
+
+    play.enter_suite();
+    room_at(0).destroy_room();
+    play.step();
+    EXPECT_EQ(get_prefab_data(file).list("items").size(), count);
+}
+
+TEST_F(Floor, CurtainsDarkenAndLampsBrighten) {
+    play.start_empty();
+    auto& light = instance_create<obj_room_light>();
+    const std::pair<LightSources, double> cases[] = {
+        {{2, 1, 0}, 0.125}, {{2, 2, 0.5}, 0.1875}, {{0, 0, 1}, 0.1875}, {{1, 1, 1.5}, 0}, {{1, 1, 0}, 0.25},
+    };
+    for (const auto& [sources, darkness] : cases) {
+        light.set_str(sources);
+        play.step(50);
+        EXPECT_NEAR(light.cur_light_str, darkness, tolerance);
+        EXPECT_EQ(light.is_dark(), darkness == 0.25);
+    }
+}
+
+TEST_F(Floor, ADoorsFirstOpeningIsRememberedOnlyAfterTheTutorial) {
+    play.enter_suite();
+    const obj_item& stand = find_item("item_nightstand");
+    const std::string key = room_at(0).path_to_file + "_" + stand.data.path() + "_100_100";
+    const auto saved_flag = [&] { return storage().read_map("misc/door_open_map.json")->record(key).number("0", -1); };
+    obj_item_door& door = *stand.list_doors.at(0);
+    const auto swing = [&] {
+        door.change_state();
+        play.step(40);
+    };
+    set_tutorial_stage(Tutorial::tips);
+    swing();
+    swing();
+    EXPECT_EQ(saved_flag(), 0);
+
+    set_tutorial_stage(Tutorial::over);
+    play.tap(scroll_into_view(play, door));
+    play.step(2);
+    EXPECT_EQ(saved_flag(), 1);
+}
+
+TEST_F(Floor, ASwipeScrollsAndGlidesWithinTheSuite) {
+    play.enter_suite();
+    play.press({200, 60});
+    play.slide({800, 120});
+    EXPECT_LT(global().view_x, -350);
+    EXPECT_LT(global().view_y, 0);
+    const double released_at = global().view_x;
+    play.release();
+    play.step(120);
+    EXPECT_NEAR(global().view_x, released_at - 900, 2);
+    EXPECT_NEAR(global().view_y, 0, 0.01);
+
+    the<camera>()->velocity = -2000;
+    play.step(60);
+    EXPECT_EQ(global().view_x, -4528 - 600);
+}
+
+TEST_F(Floor, TheTutorialAllowsNoSwipe) {
+    play.enter_suite();
+    set_tutorial_stage(Tutorial::tips);
+    play.press({200, 60});
+    play.slide({800, 60});
+    EXPECT_EQ(global().view_x, 0);
+}
+
+TEST_F(Floor, AnItemScrollsAtAnEdgeOnlyAfterItHasBeenClearOfIt) {
+    play.enter_suite();
+    obj_item& food = find_item("item_fish_food");
+    scroll_to(play, food.x + 512 - 40);
+    const double start = global().view_x;
+    play.hold(Play::middle_of(food));
+    play.step(10);
+    EXPECT_EQ(global().view_x, start);
+
+    play.slide({500, 360});
+    play.slide({20, 360});
+    play.step(10);
+    const double before = global().view_x;
+    play.step();
+    EXPECT_DOUBLE_EQ(global().view_x, before - 16.875);
+}
+
+TEST_F(Floor, TheModeButtonZoomsOutToTheWholeStoreyAndBack) {
+    play.enter_suite();
+    play.click(*the<obj_btn_change_cam_mode>());
+    play.step(5);
+    EXPECT_NEAR(view().camera.top, -112.5, tolerance);
+    EXPECT_NEAR(view().camera.height(), 800, tolerance);
+    EXPECT_NEAR(view().camera.centre().x, 512, tolerance);
+    play.click(*the<obj_btn_change_cam_mode>());
+    play.step(5);
+    EXPECT_NEAR(view().camera.left, 0, tolerance);
+    EXPECT_NEAR(view().camera.height(), 575, tolerance);
+}
+
+TEST_F(Floor, LeavingKeepsTheViewAndAPictureForTheWindow) {
+    play.enter_suite();
+    scroll_to(play, -1000);
+    play.hit_key(Key::backspace);
+    play.step(30);
+    EXPECT_TRUE(in_room(rm_debug_house_loading));
+    play.step();
+    EXPECT_TRUE(in_room(rm_free_res));
+    EXPECT_EQ(storage().read_map("misc/room_exit_coords_map.json")->number("0_-1"), -1512);
+    EXPECT_EQ(Image::load("menu/screen_2.png").size(), suite_window_size);
+
+    play.restart();
+    play.enter_suite();
+    EXPECT_EQ(global().view_x, -1512);
+}
+
+TEST_F(Floor, TheHomeButtonMarksOnlyWishesThatWaitElsewhere) {
+    play.enter_suite();
+    suite_record(4).merge({{"locked", false}, {"pers", 3}});
+    const auto marks = [&](std::initializer_list<int> waiting) {
+        for (const int suite : {2, 4}) clear_all_room_wish(suite);
+        for (const int suite : waiting) add_room_wish(suite);
+        the<obj_btn_home>()->alarm[0] = 1;
+        play.step();
+        return the<obj_btn_home>()->wish_flag;
+    };
+    EXPECT_FALSE(marks({}));
+    EXPECT_TRUE(marks({4}));
+    EXPECT_FALSE(marks({2, 4}));
+}
+
+TEST_F(Floor, ADayThatEndsOnTheWayInSendsThePlayerBack) {
+    for (const int frames_after_tap : {0, 2, 12}) {
+        play.restart();
+        play.plant_hotel();
+        play.reach_menu();
+        play.press(the<obj_menu_hotel>()->window(2).centre());
+        play.step(frames_after_tap);
+        day_end();
+        ASSERT_TRUE(play.wait_for_room(rm_debug_house_loading));
+        ASSERT_TRUE(play.wait_until([] { return in_room(rm_free_res); }, 90)) << frames_after_tap;
+        EXPECT_TRUE(global().day_end);
+        EXPECT_EQ(the<obj_menu_transition>(), nullptr);
+    }
+}
+
+TEST_F(Floor, TheWayOutNeedsNoPictureOfTheMenu) {
+    play.start_empty();
+    instance_create<obj_menu_transition>({}, -10, Zoom::out_to_menu);
+    EXPECT_TRUE(play.wait_for_room(rm_menu));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/text.hpp"
+#include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/world/view.hpp"
 #include "framework/globals.hpp"
@@ -282,6 +283,25 @@ TEST_F(Floor, LeavingKeepsTheViewAndAPictureForTheWindow) {
     play.restart();
     play.enter_suite();
     EXPECT_EQ(global().view_x, -1512);
+}
+
+TEST_F(Floor, LeavingAsksForAnInterstitialUnlessTheDayHasEnded) {
+    for (const bool day_ends : {false, true}) {
+        play.restart();
+        play.plant_hotel();
+        play.enter_suite();
+        play.restart();  // A first launch shows none.
+        play.enter_suite();
+        services().deliver(Ads::answer("inter", "load", true));
+        play.forget();
+        if (day_ends) {
+            day_end();
+        } else {
+            play.click(*the<obj_btn_home>());
+        }
+        ASSERT_TRUE(play.wait_for_room(rm_menu));
+        EXPECT_EQ(play.count_events("ads_counter", "before_inter") > 0, !day_ends);
+    }
 }
 
 TEST_F(Floor, TheHomeButtonMarksOnlyWishesThatWaitElsewhere) {

@@ -31,9 +31,9 @@ bool are_only_others_waiting() {
 }
 
 void clear_interface() {
-    for (const char* kind : {"obj_btn_home", "obj_coin_indicator", "obj_paint_controller", "obj_mood_scale_room",
-                             "obj_time_indicator_room", "obj_planshet_return_indicator", "obj_wish_list_dlg",
-                             "obj_btn_change_cam_mode"}) {
+    for (const char* kind :
+         {"obj_btn_home", "obj_coin_indicator", "obj_paint_controller", "obj_mood_scale_room",
+          "obj_time_indicator_room", "obj_planshet_return_indicator", "obj_wish_list_dlg", "obj_btn_change_cam_mode"}) {
         each(Kind::named(kind)).destroy_all();
     }
 }

@@ -95,7 +95,8 @@ void obj_menu_transition::arrive_in_menu() {
 
 void obj_menu_transition::on_post_draw() {
     const ZoomPictures& pictures = globals<ZoomPictures>();
-    if (direc_ == Zoom::into_suite && shown_ == 0) return draw_image_stretched(pictures.appl_surf_spr, graphics().port());
+    if (direc_ == Zoom::into_suite && shown_ == 0)
+        return draw_image_stretched(pictures.appl_surf_spr, graphics().port());
 
     const Image facade = pictures.menu_trans_spr_0;
     if (!facade) draw_rect(graphics().port(), colors::white);

@@ -41,7 +41,8 @@ void show_day_results() {
 }
 
 bool is_entering_suite() {
-    return each<obj_menu_hotel>().first_where([](const obj_menu_hotel& facade) { return facade.transition.has_value(); });
+    return each<obj_menu_hotel>().first_where(
+        [](const obj_menu_hotel& facade) { return facade.transition.has_value(); });
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ void obj_bg::on_room_start() {
 }
 
 void obj_bg::on_back_key() {
-    const bool is_button_bouncing = each<obj_btn>().first_where([](const obj_btn& button) { return button.btn_frozen; });
+    const bool is_button_bouncing =
+        each<obj_btn>().first_where([](const obj_btn& button) { return button.btn_frozen; });
     if (in_room(rm_menu) && !is_button_bouncing && !is_popup_open()) open_popup("exit");
 }
 
@@ -120,7 +121,8 @@ void obj_menu_night_sky::on_draw() {
 }
 
 void obj_menu_night_sky::on_draw_gui() {
-    if (is_changing()) draw_rect(Rect::at({}, global().game_size()), colors::black, -std::cos(radians(angle / 2)) * 0.3);
+    if (is_changing())
+        draw_rect(Rect::at({}, global().game_size()), colors::black, -std::cos(radians(angle / 2)) * 0.3);
 }
 
 void obj_menu_trees::on_create() {

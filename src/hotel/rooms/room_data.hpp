@@ -13,10 +13,8 @@ inline constexpr double outer_margin = 600;
 struct RoomData {
     static constexpr int default_width = 2;
 
-    Record record{{"width", default_width},
-                  {"sprite", "sprites\\misc\\room_spr.png"},
-                  {"bg_sprite", ""},
-                  {"items", List()}};
+    Record record{
+        {"width", default_width}, {"sprite", "sprites\\misc\\room_spr.png"}, {"bg_sprite", ""}, {"items", List()}};
 
     /// In segments.
     double width() const { return clamp(record.number("width", default_width), 0, 1000); }

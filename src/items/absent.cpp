@@ -4,14 +4,6 @@
 
 // Hotel
 
-[[gnu::weak]] void start_camera_scroll(int) {}
-
-[[gnu::weak]] void scroll_camera_at_edges(double, double, bool&) {}
-
-[[gnu::weak]] void glide_camera_beside_tablet(double) {}
-
-[[gnu::weak]] void check_doors_heart(std::string_view, const obj_item&, int, int) {}
-
 [[gnu::weak]] std::vector<Instance*> catalogue_drop_targets() {
     return {};
 }

@@ -225,11 +225,11 @@ class ItemLooks : public Doors {
 protected:
     ItemLooks() : Doors({.pixels = true}) {}
 
-    static Image lime_square() {
+    static Image square_of(Color color) {
         const Surface surface({40, 40});
         {
             const DrawInto into(surface);
-            draw_clear(colors::lime);
+            draw_clear(color);
         }
         return surface.to_image({20, 20});
     }
@@ -243,7 +243,7 @@ TEST_F(ItemLooks, AnOffCentreDrawerOfAMirroredItemShowsItsContentsWhileOpen) {
     play.step();
     swing(drawer);
     obj_item& cube = add_cube({350, 380});
-    cube.set_image(lime_square());
+    cube.set_image(square_of(colors::lime));
     cube.place_at_load();
     play.step();
     EXPECT_EQ(play.pixel({350, 390}), colors::lime);
@@ -252,6 +252,17 @@ TEST_F(ItemLooks, AnOffCentreDrawerOfAMirroredItemShowsItsContentsWhileOpen) {
     drawer.change_state();
     play.step(30);
     EXPECT_NE(play.pixel({350, 390}), colors::lime);
+}
+
+TEST_F(ItemLooks, FoodTurnsRedOverTheTrashCan) {
+    const Vec2 opening = add("prefabs/interacts/devices/item_trash_can.json", {700, 400}).item_box().centre();
+    obj_item& food =
+        add_cube({300, 300}, json(R"({"object_name_to_spawn": "obj_item_interact_test", "tags": ["food"]})"));
+    food.set_image(square_of(colors::white));
+    play.hold(food.position());
+    EXPECT_EQ(play.pixel(food.position()), colors::white);
+    play.slide(opening + Vec2{0, 40});
+    EXPECT_EQ(play.pixel(food.position()), colors::red);
 }
 
 TEST_F(ItemLooks, ASkeletonsOutlineIsMadeAtFullSizeWhateverItsScale) {

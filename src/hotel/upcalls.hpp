@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/geometry.hpp"
@@ -25,6 +26,8 @@ double get_room_mood(int suite);
 /// Pending or chosen.
 bool has_room_wish(int suite);
 void fill_wish_lists(int suite);
+/// Prefab paths.
+std::vector<std::string> get_undone_wishlish_items(int suite);
 void clear_all_room_wish(int suite);
 void add_room_wish(int suite);
 void day_end();
@@ -36,6 +39,8 @@ int coin_count();
 void remove_coins(int count);
 /// Shows that the player is short of coins.
 void blink_coin_plate();
+/// Glides it that far from its usual place.
+void move_coin_plate(Vec2 offset);
 
 // Guests: on the floor
 
@@ -48,3 +53,7 @@ void fade_out_guests();
 
 /// One more pointing hand, which presses that point of the room.
 void point_hand_at(Vec2 at);
+/// A hand that drags from one point of the interface layer to another.
+void show_drag_hint(Vec2 from, Vec2 to);
+/// The palette index that the guest asks for, or -1.
+int wished_paint_color();

@@ -12,7 +12,7 @@ inline constexpr double brush_size = 20;
 class Coverage {
 public:
     struct Cell {
-        /// From the picture's top left corner.
+        /// From the part's middle, like all points here.
         Vec2 at;
         int color = white_paint;
     };

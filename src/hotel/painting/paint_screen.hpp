@@ -23,12 +23,14 @@ public:
     void accept();
     /// Parts that were accepted earlier stay painted in any case.
     void close(bool save_result);
+    bool is_closing() const { return is_closing_; }
 
     void on_create() override;
     void on_destroy() override;
     void on_alarm(int) override;
     void on_press() override;
     void on_global_release() override { lift_brush(); }
+    void on_step() override;
     void on_path_end() override;
     void on_draw() override {}
     void on_draw_gui() override;
@@ -44,7 +46,7 @@ private:
     template <class Button, class... Arguments>
     Button& add_button(Vec2 offset, Arguments... arguments);
     void set_buttons_touch(bool enabled);
-    void slide(const Path& path);
+    void slide(const Path& path, const Path& ribbon_path);
     void open_path();
 
     bool is_last_part() const { return item_ind_ + 1 >= std::ssize(paint_sets_); }
@@ -70,6 +72,7 @@ private:
 
     std::vector<Ref<PaintButton>> buttons_;
     Ref<obj_paint_btn_accept> btn_accept_;
+    Ref<obj_paint_btn_close> btn_close_;
     Ref<obj_planshet_lentochka> lentochka_;
     Ref<obj_screen_locker> scr_;
 };

@@ -9,14 +9,19 @@ class obj_decor_spawner_controller : public TabletSpawner {
 public:
     /// Reads the catalogue again, and refreshes the tablet's counts and wish marks.
     void update_planshet();
-    /// Takes the entry's item out of stock and puts it near that point of the interface, if there is room for it.
-    void spawn(int index, Vec2 at);
+    /// Takes the entry's item out of stock and puts it near that point of the interface.
+    /// False, with nothing changed, when there is no room for it.
+    bool spawn(int index, Vec2 at);
     /// Makes a screen of that kind as soon as the tablet is out of sight; not at all if it is staying open.
-    void open_when_closed(Kind screen);
+    void open_when_closed(Kind screen, double screen_depth);
 
     void on_create() override;
+    void closing(bool commit) override;
     void closed() override;
 
 private:
+    void take_out_of_stock(int index, const obj_item& item);
+
     Kind obj_to_spawn_;
+    double depth_to_spawn_ = 0;
 };

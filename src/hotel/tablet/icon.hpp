@@ -4,6 +4,7 @@
 
 #include "framework/motion/animation_curve.hpp"
 #include "framework/touch/touch_target.hpp"
+#include "framework/upcalls.hpp"
 
 class obj_planshet;
 
@@ -33,8 +34,8 @@ public:
     /// Takes a copy of the picture, and shrinks it if it is larger than that share of the cell.
     void show(Image picture, double share_of_cell);
     void set_cell(Vec2 centre);
-    /// Forgets the finger without a tap or a drop.
-    void let_go();
+    /// Forgets a press that has not lifted it yet.
+    void let_go() { press_.reset(); }
 
     void on_create() override;
     void on_press() override;
@@ -65,7 +66,9 @@ private:
     void fly_home();
     void buy_without_drag();
     bool drop();
-    bool pay(double popup_depth);
+    bool pay(double offer_depth) const;
+    bool buy_decor();
+    void offer_video(void (*delivery)(), OfferCaption caption);
 
     void draw_picture(Vec2 at, double size) const;
     void draw_stock(Vec2 at) const;
@@ -76,6 +79,8 @@ private:
     /// The picture's own scale; the touch box stays a cell.
     double picture_scale_ = 1;
     double start_depth_ = 0;
+    /// The badge leaves out the copy that is being carried.
+    bool is_copy_out_ = false;
     /// Where it hangs while a video is offered for it.
     std::optional<Vec2> wait_reward_;
 };

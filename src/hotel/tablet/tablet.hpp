@@ -3,13 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/scopes.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "framework/widgets/scroll_zone.hpp"
 #include "hotel/tablet/controls.hpp"
 #include "hotel/tablet/icon.hpp"
 #include "hotel/tablet/tablet_spawner.hpp"
-
-inline constexpr double tablet_depth = -15005;
 
 /// The panel that slides in from the left with a scrolling grid of icons. Its position is its top left corner.
 /// Whoever makes one fills in its fields at once; it sets itself up a frame later.
@@ -48,8 +47,8 @@ public:
     Rect window() const { return window_.moved(position()); }
     /// The icon of that entry, or null.
     obj_planshet_icon* icon(int index) const;
-    /// Whether the area of the interface touches the tablet or its ribbon.
-    bool covers(const Rect& area) const;
+    /// The tablet and its ribbon: nothing that is dropped on them lands in the room.
+    std::vector<Instance*> parts();
 
     /// Makes the icons anew, with fresh counts and wish marks.
     virtual void update_objects();
@@ -82,9 +81,11 @@ protected:
 
 private:
     void init();
-    void slide(double distance, double end_pace);
+    void slide(double to_x, double end_pace);
+    void hand_back_to_tutorial() const;
     void finish_opening();
     void finish_closing();
+    void add_entry(int index, const std::vector<std::string>& wished);
     Vec2 cell_centre(int place) const;
     void tune_window();
 
@@ -93,6 +94,11 @@ private:
     Image cell_plate_;
     Ref<obj_screen_locker> scr_;
 };
+
+/// Keeps touches from all that lies behind a tablet of that depth, the catalogue's ribbon included.
+obj_screen_locker& create_tablet_shield(double tablet_depth);
+/// Cuts drawing off, softly, at the edges of a tablet's screen.
+WithShader clip_to_tablet_screen(const Rect& screen);
 
 /// The floor's catalogue, or null.
 obj_planshet* decor_tablet();

@@ -1,0 +1,100 @@
+#include "hotel/painting/painted_part.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/core/text.hpp"
+#include "engine/graphics/draw.hpp"
+#include "engine/graphics/scopes.hpp"
+#include "framework/helpers/log.hpp"
+#include "framework/images/loading.hpp"
+
+namespace {
+
+/// Shades what is there, and leaves its shape alone.
+constexpr BlendMode shading{BlendFactor::target_alpha, BlendFactor::inverse_source_alpha, BlendFactor::zero,
+                            BlendFactor::one};
+
+/// The name may come from a saved room.
+bool is_plain_name(std::string_view name) {
+    return !contains(name, "/") && !contains(name, "\\") && !contains(name, "..");
+}
+
+}  // namespace
+
+PaintedPart::PaintedPart(std::string paint_set, int number)
+    : set_(std::move(paint_set)),
+      number_(number),
+      base_(load("", "base")),
+      mask_(load("", "mask")),
+      savesize_base_(load("_savesize", "base")),
+      savesize_mask_(load("_savesize", "mask")),
+      paint_(mask_.size()),
+      coverage_(base_.size(), mask_) {
+    const DrawInto into(paint_);
+    draw_image_stretched(mask_, Rect::at({}, paint_.size()));
+}
+
+PaintedPart::~PaintedPart() {
+    for (const Image image : {base_, mask_, savesize_base_, savesize_mask_}) sprite_safe_delete(image);
+}
+
+std::string PaintedPart::file(std::string_view ending) const {
+    return fmt::format("painting/{0}/{0}{1}.png", set_, ending);
+}
+
+Image PaintedPart::load(const std::string& size_name, const std::string& layer) const {
+    return loadSprite(file(size_name + "_" + layer), "spr_item_" + layer + set_ + size_name);
+}
+
+Coverage::Stroke PaintedPart::stroke(Vec2 from, Vec2 to, int color) {
+    const Coverage::Stroke result = coverage_.stroke(from, to, color);
+
+    const Rect whole = Rect::centred({}, paint_.size());
+    const DrawInto into(paint_, whole);
+    const WithBlend staying_inside(blends::inside);
+    if (result == Coverage::Stroke::filled) {
+        draw_rect(whole, palitra[color]);
+    } else {
+        draw_disc(to, brush_size, palitra[color]);
+        draw_line(from, to, palitra[color], 1, 2 * brush_size);
+    }
+    return result;
+}
+
+void PaintedPart::draw(Vec2 middle) const {
+    draw_surface(paint_, {.at = middle - paint_.size() / 2});
+    draw_image(base_, {.at = middle});
+}
+
+/// Each layer is cut by its own shape once more, which squares its opacity and so tightens its edge.
+Surface PaintedPart::compose() const {
+    const Rect whole = Rect::at({}, savesize_mask_.size() / 2);
+    const Stamp halved{.at = whole.centre(), .scale = both(0.5)};
+
+    const Surface coat(whole.size());
+    {
+        const DrawInto into(coat);
+        draw_image(savesize_mask_, halved);
+        const WithBlend staying_inside(blends::inside);
+        draw_surface_stretched(paint_, whole);
+        const WithBlend shaded(shading);
+        draw_image(savesize_base_, halved);
+    }
+
+    Surface picture(whole.size());
+    const DrawInto into(picture);
+    draw_image(savesize_base_, halved);
+    const WithBlend staying_inside(blends::inside);
+    draw_image(savesize_base_, halved);
+    const WithBlend joined(blends::alpha_added);
+    draw_surface(coat);
+    return picture;
+}
+
+std::optional<PaintedPart::Files> PaintedPart::save() const {
+    const std::string name = fmt::format("_mask_custom{}", number_);
+    const Files files{file(name + "_savesize"), file(name)};
+    if (is_plain_name(set_) && paint_.save_png(files.paint) && compose().save_png(files.sprite)) return files;
+    sd("painting not saved", set_);
+    return {};
+}

@@ -1,0 +1,93 @@
+#include "hotel/tablet/decor_spawner.hpp"
+
+#include "engine/world/view.hpp"
+#include "framework/saves/hotel_state.hpp"
+#include "framework/screen/screen.hpp"
+#include "hotel/floor/camera.hpp"
+#include "hotel/tablet/tablet.hpp"
+#include "items/decorating/action_buttons.hpp"
+#include "items/depth_layers.hpp"
+#include "items/placement/placement.hpp"
+#include "items/records/catalogue_counts.hpp"
+#include "items/records/list_records.hpp"
+#include "items/spawning.hpp"
+#include "items/upcalls.hpp"
+
+namespace {
+
+bool is_on_guest(Vec2 point) {
+    const Instance* guest = the(Kind::named("obj_pers"));
+    return guest && guest->box_contains(point);
+}
+
+bool is_only_copy(const obj_item& item) {
+    return !each<obj_item>().first_where(
+        [&](const obj_item& other) { return &other != &item && other.data.path() == item.data.path(); });
+}
+
+void move_in(obj_item& item) {
+    if (item.data.has_tag("painting")) judge_picture_wish();
+    item.parent_room = item.parent->parent_room;
+    if (item.parent_room) item.parent_room->_add_instance_to_objs(item);
+}
+
+}  // namespace
+
+void obj_decor_spawner_controller::on_create() {
+    if (!the<camera>()) instance_create<camera>({}, 0);
+
+    tablet = instance_create<obj_planshet>({}, decorating_tool_depth);
+    tablet->spawner = this;
+    tablet->is_spawner = true;
+    update_planshet();
+    // Behind all else on the interface layer.
+    instance_create<obj_planshet_return_indicator>({view().interface_size.x / 2, -64}, 15005);
+}
+
+void obj_decor_spawner_controller::update_planshet() {
+    list = read_list_file("default/planshet_data.json").list("data");
+    tablet->sprites_struct_list = list;
+    if (tablet->inited) tablet->update_objects();
+}
+
+bool obj_decor_spawner_controller::spawn(int index, Vec2 at) {
+    obj_item* item = spawn_item(path_of(index), GUI_to_standard_coords(at));
+    if (!item) return false;
+    item->depth = dragged_item_depth;
+    positionate_v2(*item);
+
+    if (tutorial_over() && is_on_guest(item->position())) {
+        if (give_item_to_guest(*item)) item->mt_enable = false;
+    } else if (item->parent) {
+        move_in(*item);
+    } else {
+        item->destroy_now();
+        return false;
+    }
+    take_out_of_stock(index, *item);
+    return true;
+}
+
+void obj_decor_spawner_controller::take_out_of_stock(int index, const obj_item& item) {
+    removeItemDataFromPlanshet(list[index]);
+    if (is_only_copy(item)) set_wish_list_done(current_suite(), path_of(index), true);
+    update_planshet();
+    send_event("other", "tablet", "drag_item_out");
+}
+
+void obj_decor_spawner_controller::open_when_closed(Kind screen, double screen_depth) {
+    if (!tablet->is_open && !tablet->busy) {
+        instance_create(screen, {}, screen_depth);
+    } else if (tablet->is_open && tablet->busy) {
+        obj_to_spawn_ = screen;
+        depth_to_spawn_ = screen_depth;
+    }
+}
+
+void obj_decor_spawner_controller::closing(bool /*commit*/) {
+    send_event("other", "tablet", "close");
+}
+
+void obj_decor_spawner_controller::closed() {
+    if (obj_to_spawn_) instance_create(std::exchange(obj_to_spawn_, {}), {}, depth_to_spawn_);
+}

@@ -1,0 +1,210 @@
+#include "hotel/tablet/icon.hpp"
+
+#include <algorithm>
+
+#include "framework/globals.hpp"
+#include "framework/helpers/log.hpp"
+#include "framework/sound/sound.hpp"
+#include "hotel/tablet/decor_spawner.hpp"
+#include "hotel/tablet/skin_changer.hpp"
+#include "hotel/tablet/tablet.hpp"
+#include "hotel/tablet/tutorial_steps.hpp"
+#include "hotel/upcalls.hpp"
+#include "items/interactions/overlaps.hpp"
+#include "items/records/catalogue_counts.hpp"
+#include "items/rewards.hpp"
+
+namespace {
+
+/// How far a finger or the list may stray before a press stops being one.
+constexpr double press_luft = 15;
+constexpr int hold_frames = 10;
+constexpr double dragged_depth = -15009;
+constexpr double decor_coin_offer_depth = -15594;
+constexpr double skin_coin_offer_depth = -15954;
+
+/// A tablet is sliding, or one of its buttons is about to make it.
+bool are_tablets_occupied() {
+    const auto is_bouncing = [](const TabletButton& button) { return button.btn_frozen; };
+    return is_any_tablet_busy() || each<TabletButton>().first_where(is_bouncing);
+}
+
+void judge_tutorial_drop(obj_planshet& tablet, bool is_placed) {
+    if (!is_placed) return go_to_tutorial_step(decor_step::open_tablet);
+    go_to_tutorial_step(decor_step::hearts);
+    if (tablet.lentochka) tablet.lentochka->mt_enable = tablet.lentochka->turnonafterpath = false;
+    set_touch_of_all<obj_item>(false);
+}
+
+}  // namespace
+
+obj_planshet_icon::~obj_planshet_icon() {
+    image().free();
+}
+
+void obj_planshet_icon::on_create() {
+    mt_gui = true;
+    hand_set_box = Rect::centred({}, {cell_size, cell_size - 10});
+    start_depth_ = depth;
+}
+
+void obj_planshet_icon::show(Image picture, double share_of_cell) {
+    set_image(picture.copy());
+    const double room = cell_size * share_of_cell;
+    use_scale = picture_scale_ = room / std::max({room, picture.width(), picture.height()});
+}
+
+void obj_planshet_icon::set_cell(Vec2 centre) {
+    start_position = tr = centre;
+    if (is_resting()) set_position(centre);
+}
+
+bool obj_planshet_icon::is_only_tap() const {
+    return !parent->is_spawner;
+}
+
+bool obj_planshet_icon::costs_a_video() const {
+    return is_by_reward && global().ad;
+}
+
+void obj_planshet_icon::on_press() {
+    if (!parent || !parent->window().contains(mt_mouse())) return;
+    if (!is_resting() || visual_selected || are_tablets_occupied()) return;
+    press_ = Press{mt_mouse(), parent->scroll_object->shift, hold_frames};
+}
+
+void obj_planshet_icon::on_step() {
+    if (press_) watch_press();
+    picture_scale_ = mix(picture_scale_, md ? 1 : use_scale, 0.3);
+    if (is_move_by_curve) move_by_curve();
+    if (md) {
+        set_position(mt_mouse());
+        depth = dragged_depth;
+        parent->close();
+    }
+    if (wait_reward_) {
+        set_position(*wait_reward_);
+        picture_scale_ = 1;
+        move_curve.clear();
+        if (!is_popup_open()) wait_reward_.reset();
+    }
+}
+
+void obj_planshet_icon::watch_press() {
+    const Vec2 moved = mt_mouse() - press_->at;
+    const double strayed = distance({}, moved);
+    const bool has_scrolled = std::abs(parent->scroll_object->shift - press_->shift) > press_luft;
+    const bool is_swipe = moved.x > press_luft && std::abs(moved.y) < press_luft;
+    const bool is_held = strayed <= 1.5 * press_luft && !has_scrolled && press_->frames_to_hold-- <= 0;
+
+    if (is_swipe || is_held) {
+        press_.reset();
+        if (is_only_tap()) return sd("cant_tap_on1", ind);
+        start_drag();
+    } else if (strayed > press_luft || has_scrolled) {
+        press_.reset();
+        if (is_only_tap()) sd("cant_tap_on2", ind);
+    }
+}
+
+void obj_planshet_icon::on_global_release() {
+    const bool was_pressed = std::exchange(press_, {}).has_value();
+    if (md) {
+        fly_home();
+        // A placed item has the icons made anew, this one included.
+        obj_planshet& tablet = *parent;
+        const bool is_placed = drop();
+        if (in_lesson(Tutorial::wish_list) && ind == tutorial_decor_entry && tutorial_step() == decor_step::drop_icon) {
+            judge_tutorial_drop(tablet, is_placed);
+        }
+    } else if (was_pressed && is_only_tap()) {
+        parent->scroll_object->left_pressed = false;
+        tap();
+    } else if (was_pressed && count <= 0) {
+        buy_without_drag();
+    }
+}
+
+void obj_planshet_icon::start_drag() {
+    parent->scroll_object->left_pressed = false;
+    if (are_tablets_occupied()) return;
+    snd(fx_button);
+    md = is_copy_out_ = true;
+
+    if (!in_lesson(Tutorial::wish_list)) return;
+    if (tutorial_step() == decor_step::lift_icon) set_tutorial_step(decor_step::drop_icon);
+    set_tutorial_hint_timer(Alarm::off);
+    help_hide();
+}
+
+void obj_planshet_icon::fly_home() {
+    md = false;
+    start_move_by_curve(7, start_position);
+}
+
+void obj_planshet_icon::move_end() {
+    is_move_by_curve = is_copy_out_ = false;
+    depth = start_depth_;
+}
+
+/// True when an item has come into the room.
+bool obj_planshet_icon::drop() {
+    if (count <= 0 && costs_a_video()) {
+        wait_reward_ = position();
+        is_copy_out_ = false;
+        offer_video(reward_video_decor_get_spawn, OfferCaption::place_item);
+        return false;
+    }
+    if (count <= 0 && !buy_decor()) return false;
+
+    auto* catalogue = cast<obj_decor_spawner_controller>(parent->spawner);
+    return catalogue && !is_collide_objects_in_gui(*this, parent->parts()) && catalogue->spawn(ind, position());
+}
+
+void obj_planshet_icon::buy_without_drag() {
+    parent->scroll_object->left_pressed = false;
+    if (are_tablets_occupied()) return;
+    snd(fx_button);
+    if (costs_a_video()) return offer_video(reward_video_decor_get, OfferCaption::get_item);
+    buy_decor();
+}
+
+bool obj_planshet_icon::buy_decor() {
+    if (!pay(decor_coin_offer_depth)) return false;
+    addItemDataToPlanshet(parent->sprites_struct_list[ind]);
+    count += 1;
+    is_copy_out_ = false;
+    return true;
+}
+
+void obj_planshet_icon::tap() {
+    sd("tap_on", ind);
+    auto* changer = cast<obj_skin_changer_controller>(parent->spawner);
+    if (!changer || are_tablets_occupied()) return;
+    snd(fx_button);
+
+    if (count <= 0) {
+        if (costs_a_video()) return offer_video(reward_video_skin_get, OfferCaption::get_item);
+        if (!pay(skin_coin_offer_depth)) return;
+        changer->reward_skin(ind);
+        count += 1;
+    }
+    changer->change_skin(ind);
+}
+
+/// The coins are saved along with the stock that they buy. Whoever has too few is offered some for a video.
+bool obj_planshet_icon::pay(double offer_depth) const {
+    if (price <= coin_count()) {
+        remove_coins(price);
+        return true;
+    }
+    blink_coin_plate();
+    reward_video_data() = {reward_video_coins};
+    open_popup("reward_video_popup_coins", offer_depth);
+    return false;
+}
+
+void obj_planshet_icon::offer_video(void (*delivery)(), OfferCaption caption) {
+    reward_video_data() = {delivery, parent->spawner, this, ind, position()};
+    open_popup("reward_video_popup", popup_depth, caption);
+}

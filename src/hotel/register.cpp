@@ -9,9 +9,13 @@
 #include "hotel/menu/facade.hpp"
 #include "hotel/menu/menu_scene.hpp"
 #include "hotel/menu/scenery.hpp"
+#include "hotel/painting/paint_screen.hpp"
 #include "hotel/rooms/house_controller.hpp"
 #include "hotel/rooms/room_controller.hpp"
 #include "hotel/rooms/wall_slices.hpp"
+#include "hotel/tablet/decor_spawner.hpp"
+#include "hotel/tablet/skin_changer.hpp"
+#include "hotel/tablet/tablet.hpp"
 
 namespace {
 
@@ -44,11 +48,27 @@ void register_menu(KindRegistry& kinds) {
     kinds.add<obj_menu_guest_pers>();
 }
 
+void register_tablets(KindRegistry& kinds) {
+    kinds.add<obj_planshet>();
+    kinds.add<obj_planshet_icon>();
+    kinds.add<obj_planshet_lentochka>();
+    kinds.add<obj_planshet_return_indicator>();
+    kinds.add<obj_planshet_btn_accept>();
+    kinds.add<obj_planshet_btn_close>();
+    kinds.add<obj_decor_spawner_controller>();
+    kinds.add<obj_skin_changer_controller>();
+    kinds.add<obj_paint_controller>();
+    kinds.add<obj_paint_btn_palitra>();
+    kinds.add<obj_paint_btn_accept>();
+    kinds.add<obj_paint_btn_close>();
+}
+
 }  // namespace
 
 void register_hotel(World& world) {
     register_floor(world.kinds);
     register_menu(world.kinds);
+    register_tablets(world.kinds);
     world.add_room(rm_debug_house_loading, build_floor_room);
     world.add_room(rm_menu, build_menu_room);
 }

@@ -2,42 +2,6 @@
 
 // How the game behaves while the subsystem that defines one of these is not linked in.
 
-// Hotel
-
-[[gnu::weak]] std::vector<Instance*> catalogue_drop_targets() {
-    return {};
-}
-
-[[gnu::weak]] std::optional<Rect> return_box_zone() {
-    return {};
-}
-
-[[gnu::weak]] void start_return_box_signal() {}
-
-[[gnu::weak]] void end_return_box_signal(std::string_view) {}
-
-[[gnu::weak]] void rebuild_catalogue() {}
-
-[[gnu::weak]] void put_decor_tablet_away() {}
-
-[[gnu::weak]] void open_decorating_tool(Kind, double) {}
-
-[[gnu::weak]] std::string grant_skin(Instance&, int) {
-    return {};
-}
-
-[[gnu::weak]] Value catalogue_entry(Instance&, int) {
-    return {};
-}
-
-[[gnu::weak]] void spawn_catalogue_entry(Instance&, int, Vec2) {}
-
-[[gnu::weak]] void raise_icon_count(Instance&) {}
-
-[[gnu::weak]] std::vector<Instance*> tablet_parts_of(Instance&) {
-    return {};
-}
-
 // Guests
 
 [[gnu::weak]] bool is_guest_touched() {

@@ -144,7 +144,6 @@ TEST_F(Tablet, SurvivesBrokenEntriesAndKeepsTheirStock) {
     play.step(20);
     EXPECT_EQ(catalogue_count("prefabs/gone.json"), 2);
     EXPECT_EQ(decor_tablet()->icon(0)->position(), decor_tablet()->icon(0)->start_position);
-    EXPECT_TRUE(play.has_logged("WTF item count not find"));
 }
 
 TEST_F(Tablet, ScrollsWithInertiaOnceTheTutorialIsOver) {

@@ -28,10 +28,9 @@ void check_doors_heart(std::string_view room_path, const obj_item& owner, int in
 std::vector<Instance*> catalogue_drop_targets();
 /// On the interface layer: 150 to each side of the return box's start, from the top to 25 below where it slides to.
 std::optional<Rect> return_box_zone();
-/// The decor tablet's `lentochka_signal`.
+/// The return box comes down, and goes back up.
 void start_return_box_signal();
-/// The decor tablet's `lentochka_signal_add_sprite`, with the icon of the item that went in, or "".
-void end_return_box_signal(std::string_view icon_path);
+void end_return_box_signal();
 /// The decor spawner's `update_planshet`.
 void rebuild_catalogue();
 /// Closes the decor tablet if it rests open, and turns it back if it is sliding open.

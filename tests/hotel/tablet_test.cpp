@@ -286,6 +286,15 @@ TEST_F(Skins, OnlyPaintingsAreDeletedWithTheOldSkin) {
     EXPECT_FALSE(find_item(sofa(6)).overrided_data.has("sprite"));
 }
 
+TEST_F(Skins, LeavingTheSuiteDropsThePreview) {
+    begin_change();
+    pick(1);
+    play.hit_key(Key::backspace);
+    EXPECT_TRUE(find_item(sofa(1)).visible) << "the menu's picture of the suite is taken now";
+    EXPECT_TRUE(find_items(sofa(6)).empty());
+    EXPECT_EQ(saved(1), 1u);
+}
+
 TEST_F(Skins, TheCatalogueKeepsOutOfAChange) {
     begin_change();
     pick(1);

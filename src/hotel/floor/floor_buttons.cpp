@@ -9,6 +9,7 @@
 #include "framework/saves/hotel_state.hpp"
 #include "hotel/floor/camera.hpp"
 #include "hotel/floor/window_zoom.hpp"
+#include "hotel/tablet/tablet.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/item/item.hpp"
 
@@ -39,7 +40,10 @@ void clear_interface() {
 
 void leave_floor() {
     room_exit_coords_remember();
-    each(Kind::named("obj_planshet")).destroy_all();
+    for (obj_planshet& tablet : each<obj_planshet>()) {
+        tablet.close();
+        tablet.destroy_now();
+    }
     for (obj_item& item : each<obj_item>()) item.on_global_release();
     clear_interface();
 

@@ -27,7 +27,7 @@ void start_return_box_signal() {
     for (obj_planshet_return_indicator& box : each<obj_planshet_return_indicator>()) box.do_signal();
 }
 
-void end_return_box_signal(std::string_view /*icon_path*/) {
+void end_return_box_signal() {
     sd("return indicator off");
     for (obj_planshet_return_indicator& box : each<obj_planshet_return_indicator>()) box.undo_signal();
 }

@@ -48,7 +48,7 @@ void obj_item::drop() {
         if (is_over_catalogue()) return go_into_catalogue();
         if (!offer_to_guest()) callback_OnDragEnd();
     }
-    end_return_box_signal("");
+    end_return_box_signal();
 }
 
 void obj_item::callback_OnDragEnd() {
@@ -79,7 +79,7 @@ void obj_item::go_into_catalogue() {
     if (!has_twin(*this)) set_wish_list_done(current_suite(), data.path(), false);
     rebuild_catalogue();
     destroy_now();
-    end_return_box_signal(data.planshet_icon());
+    end_return_box_signal();
 }
 
 /// True when the drop was the guest's to deal with, whether or not the guest kept the item.

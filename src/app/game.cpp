@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "dialogs/register.hpp"
+#include "editor/register.hpp"
 #include "engine/engine.hpp"
 #include "engine/world/world.hpp"
 #include "framework/register.hpp"
@@ -15,6 +16,7 @@ void register_game() {
     register_hotel(world());
     register_household(world());
     register_dialogs(world());
+    register_editor(world());
 }
 
 void start_game(Engine& engine) {

@@ -1,0 +1,5 @@
+#include "editor/register.hpp"
+
+#include "engine/world/world.hpp"
+
+void register_editor(World&) {}

@@ -16,6 +16,7 @@
 #include "engine/world/instances.hpp"
 #include "engine/world/world.hpp"
 #include "framework/globals.hpp"
+#include "items/item/item.hpp"
 
 namespace {
 
@@ -95,7 +96,10 @@ Record describe(const Instance& instance) {
                  {"visible", instance.visible},
                  {"at", List{at.x, at.y}},
                  {"box", List{box.left, box.top, box.right, box.bottom}}};
-    // ITEM
+    if (const auto* item = dynamic_cast<const obj_item*>(&instance)) {
+        entry.set("prefab", item->data.path());
+        if (item->parent) entry.set("holder", item->parent->handle().id);
+    }
     if (const Skeleton& skeleton = instance.skeleton()) {
         entry.merge({{"animation", skeleton.animation()}, {"skin", skeleton.skin()}});
     }

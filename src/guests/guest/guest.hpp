@@ -77,6 +77,7 @@ private:
     double floor_line() const { return start_position.y; }
     double floor_depth() const;
     bool is_on_seat() const;
+    bool is_standing_idle() const;
     void do_idle_anim();
     void do_idle_move();
     void keep_in_view();
@@ -87,35 +88,34 @@ private:
     void queue_transitions_to(Action action);
     void do_task(Task task);
     void start_move(Vec2 to, double speed);
-    void start_walk(std::string_view animation, double to_x);
     void start_wait(int frames);
     void show_feeling(Action feeling);
     void task_end();
     void tasks_delete();
 
     // carrying.cpp
-    void step_finger();
+    void watch_press();
     void pick_up();
     void follow_finger();
     void react_to_tap();
-    void let_go();
     bool drop_into_bed();
     bool drop_onto_seat();
+    void drop_onto_floor(Action landing);
 
     // meals.cpp
     bool refuses_items() const;
     void queue_meal(obj_item& item);
-    void step_hold();
+    void count_down_hold();
     void hand_item_to_finger();
     void drop_item();
-    void begin_meal(std::string_view animation);
-    void take_food(obj_item& food);
+    void begin_meal();
+    void take_food(const obj_item& food);
     void eat_from_hand();
     void eat_from_plate();
     void drink();
     void finish_meal(WishType kind);
     void clear_meal();
-    bool check_wish(WishType kind, std::string_view name);
+    static bool check_wish(WishType kind, std::string_view name);
 
     // sleep.cpp
     bool may_fall_asleep() const;

@@ -21,10 +21,11 @@ private:
         int size = 0;
         int left = 0;
 
-        int frames_to_next() const;
+        /// Gives the frames until the next.
+        int count_one_out();
     };
 
-    std::optional<Vec2> take_spot(Batch& batch);
+    std::optional<Vec2> take_spot(const Batch& batch);
 
     Vec2 origin_;
     std::vector<Vec2> spots_;

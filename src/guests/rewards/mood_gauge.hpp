@@ -17,6 +17,8 @@ public:
     void add_heart_mood(Vec2 from, double heart_scale);
     void add_progress_mood(double amount = 1);
 
+    /// It is drawn there, though it follows its finger in the room.
+    bool is_on_interface() const override { return true; }
     void on_create() override;
     void on_global_release() override { collect_mode = false; }
     void on_step() override;

@@ -7,8 +7,9 @@
 #include "framework/globals.hpp"
 #include "framework/helpers/arrays.hpp"
 #include "framework/sound/sound.hpp"
+#include "guests/guest/guest.hpp"
+#include "guests/rewards/mood_gauge.hpp"
 #include "guests/stay/wish_list_items.hpp"
-#include "guests/upcalls.hpp"
 
 namespace {
 
@@ -120,9 +121,12 @@ void set_wish_list_done(int suite, std::string_view prefab_path, bool done) {
         suite_record(suite).ensure_list("wish_list_done").set(entry, done);
         save_hotel_data();
 
-        move_mood_gauge(done ? mood_per_list_entry : -mood_per_list_entry);
-        if (done) release_guest_hearts(hearts_for_list_entry);
-        if (done_entry_count(suite) == wish_list_length) release_guest_hearts(hearts_for_whole_list);
+        for (obj_mood_scale_room& gauge : each<obj_mood_scale_room>()) {
+            gauge.add_progress_mood(done ? mood_per_list_entry : -mood_per_list_entry);
+        }
+        obj_pers* guest = the<obj_pers>();
+        if (guest && done) guest->spawn_hearts(hearts_for_list_entry);
+        if (guest && done_entry_count(suite) == wish_list_length) guest->spawn_hearts(hearts_for_whole_list);
         return;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/instances.hpp"
+#include "framework/saves/hotel_state.hpp"
 #include "guests/wishes/wishes.hpp"
 
 /// Runs the wishes of the suite on screen: chooses and shows them, and judges what the player does about them.
@@ -32,20 +33,16 @@ public:
     void on_create() override;
     void on_alarm(int index) override;
     void on_key_pressed(Key key) override;
-    void on_step() override;
 
 private:
     enum class Verdict { none, close, right };
 
-    void lock_floor_for_tutorial();
     void poll();
     std::optional<Wish> scenario_select();
     void start_scen(const Wish& wish);
     Verdict judge(WishType type, std::string_view name, int color) const;
-    void reward(Verdict verdict, std::string_view wish_name) const;
     void end_wish();
 };
 
 /// Whether the tutorial is at that step of that stage.
-enum class Tutorial;
 bool is_tutorial_at(Tutorial stage, int step);

@@ -12,7 +12,7 @@ public:
     Ref<obj_btn_change_wish> change_btn;
     Ref<obj_btn_help_wish> hint_btn;
 
-    ~obj_wish() override { composed_picture_.free(); }
+    ~obj_wish() override { picture_.free(); }
 
     void wish_init(const Wish& wish);
     /// `side` is 1 for the guest's right and -1 for its left.
@@ -20,7 +20,6 @@ public:
     void wish_hide();
     /// For good: it goes when its animation has played.
     void close();
-    bool is_shown() const { return !hide_; }
     /// Fades its buttons with it.
     void fade_to(double opacity);
 
@@ -36,8 +35,6 @@ private:
     double button_alpha() const;
 
     Image picture_;
-    /// The same picture, if it was made for this cloud alone.
-    Image composed_picture_;
     bool hide_ = true;
     bool closed_ = false;
 };

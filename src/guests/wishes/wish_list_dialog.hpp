@@ -36,7 +36,6 @@ public:
 private:
     struct Row {
         Image icon;
-        double icon_scale = 1;
         Ref<obj_wish_list_mark> mark;
     };
 

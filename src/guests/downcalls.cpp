@@ -1,0 +1,87 @@
+#include "guests/guest/guest.hpp"
+#include "guests/rewards/coin_counter.hpp"
+#include "guests/wishes/decorating_wishes.hpp"
+#include "guests/wishes/scenario_controller.hpp"
+#include "hotel/upcalls.hpp"
+#include "household/upcalls.hpp"
+#include "items/upcalls.hpp"
+
+// What earlier subsystems ask of the guest, the coin counter and the scenario controller.
+
+namespace {
+
+void judge(WishType type, std::string_view name, int color = -1) {
+    if (auto* controller = the<obj_scenario_controller>()) controller->check_scen(type, name, color);
+}
+
+}  // namespace
+
+bool is_guest_touched() {
+    const obj_pers* guest = the<obj_pers>();
+    return guest && guest->is_touched();
+}
+
+bool is_guest_carried() {
+    const obj_pers* guest = the<obj_pers>();
+    return guest && guest->cur_state == Posture::carried;
+}
+
+bool guest_has_tasks() {
+    const obj_pers* guest = the<obj_pers>();
+    return guest && !guest->tasks.empty();
+}
+
+bool give_item_to_guest(obj_item& item) {
+    obj_pers* guest = the<obj_pers>();
+    return guest && guest->give_item(item);
+}
+
+void spawn_hearts_at(int count, Vec2 at) {
+    for (obj_pers& guest : each<obj_pers>()) guest.spawn_hearts(count, at, false);
+}
+
+void give_door_heart(Vec2 at) {
+    spawn_hearts_at(1, at);
+}
+
+void fade_out_guests() {
+    for (obj_pers& guest : each<obj_pers>()) guest.to_invis = true;
+}
+
+void blink_coin_plate() {
+    for (obj_coin_indicator& counter : each<obj_coin_indicator>()) counter.blink();
+}
+
+void change_guest_wish() {
+    if (auto* controller = the<obj_scenario_controller>()) controller->change_wish();
+}
+
+void judge_picture_wish() {
+    judge(WishType::activity, "picture");
+}
+
+void judge_skin_wish(std::string_view sprite_path) {
+    judge(WishType::skin, get_spr_name(sprite_path));
+}
+
+void judge_paint_wish(std::string_view paint_set, int color) {
+    judge(WishType::paint, paint_set, color);
+}
+
+int tutorial_step() {
+    const auto* controller = the<obj_scenario_controller>();
+    return controller ? controller->stage_ftue : -1;
+}
+
+void set_tutorial_step(int step) {
+    if (auto* controller = the<obj_scenario_controller>()) controller->stage_ftue = step;
+}
+
+void set_tutorial_hint_timer(int frames) {
+    if (auto* controller = the<obj_scenario_controller>()) controller->alarm[controller->tutorial_alarm] = frames;
+}
+
+bool is_tutorial_hint_timer_set() {
+    const auto* controller = the<obj_scenario_controller>();
+    return controller && controller->alarm[controller->tutorial_alarm].is_set();
+}

@@ -1,20 +1,8 @@
 #include "guests/wishes/dishes.hpp"
 
-#include <utility>
-
 #include "guests/wishes/wishes.hpp"
 #include "household/kitchen/plates.hpp"
 #include "items/interactions/liquids.hpp"
-
-namespace {
-
-constexpr std::pair<const LiquidData*, std::string_view> wishes_by_liquid[] = {
-    {&liquids::jucie_apple, "apple"},   {&liquids::coffe, "coffee"},    {&liquids::milk, "milk"},
-    {&liquids::jucie_orange, "orange"}, {&liquids::jucie_pear, "pear"}, {&liquids::tea, "tea"},
-    {&liquids::water, "water"},
-};
-
-}  // namespace
 
 std::vector<obj_item*> food_on_plate(const obj_item& item) {
     if (!item.is<obj_interact_test_plate>()) return {};
@@ -28,8 +16,8 @@ bool can_be_consumed(obj_item& item) {
 }
 
 std::string_view drink_wish_name(const LiquidData& liquid) {
-    for (const auto& [drink, wish] : wishes_by_liquid) {
-        if (drink == &liquid) return wish;
+    for (const std::string_view wish : wish_names(WishType::drink)) {
+        if (wished_liquid(wish) == &liquid) return wish;
     }
     return "";
 }

@@ -1,0 +1,258 @@
+#include "framework/globals.hpp"
+#include "hotel/rooms/room_light.hpp"
+#include "household/kitchen/plates.hpp"
+#include "items/interactions/liquids.hpp"
+#include "items/kinds/furniture.hpp"
+#include "visit.hpp"
+
+using enum Action;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<Action> queued() {
+    std::vector<Action> actions;
+    for (const Task& task : the<obj_pers>()->tasks) actions.push_back(task.action);
+    return actions;
+}
+
+using Guest = Visit;
+
+TEST_F(Guest, GetsUpAndTurnsOnItsWayAndStopsWhenPressed) {
+    enter();
+    guest().add_task(sit_down);
+    ASSERT_TRUE(plays("idle_sit_01"));
+    guest().add_move(300);
+    guest().add_move(700);
+    EXPECT_THAT(queued(), ElementsAre(get_up, turn_left, walk_left, turn_back_from_left, turn_right, walk_right));
+
+    guest().add_move(900, Queueing::interrupt);
+    EXPECT_THAT(queued(), ElementsAre(get_up, turn_right, walk_right));
+    ASSERT_TRUE(plays("move"));
+    play.step(10);
+    EXPECT_EQ(guest().x, 540);
+    EXPECT_EQ(play.count_sounds(snd_character_move_woman), 1);
+
+    play.tap(pixel(chest()));
+    ASSERT_TRUE(comes_to_rest());
+    EXPECT_EQ(guest().x, 540);
+    EXPECT_EQ(guest().tar_x, 540);
+    EXPECT_EQ(guest().cur_state, Posture::standing);
+
+    play.tap(pixel(chest()));
+    EXPECT_THAT(guest().skeleton().animation(), testing::AnyOf("idle_3", "idle_6"));
+}
+
+TEST_F(Guest, FallsBackToTheFloorAndThenStrollsAgainAndAgain) {
+    enter();
+    clear_all_room_wish();
+    carry_guest_to({800, 100});
+    EXPECT_EQ(guest().position(), (Vec2{800, 300}));
+    EXPECT_EQ(guest().cur_state, Posture::carried);
+    play.release();
+    ASSERT_TRUE(comes_to_rest());
+    EXPECT_EQ(guest().y, 520);
+
+    for (int stroll = 0; stroll < 4; ++stroll) {
+        ASSERT_TRUE(play.wait_until([] { return !guest().tasks.empty(); }, seconds(20)));
+        EXPECT_GE(std::abs(guest().tar_x - guest().x), 300);
+        ASSERT_TRUE(play.wait_until([] { return guest().tasks.empty(); }, seconds(60)));
+    }
+}
+
+TEST_F(Guest, SitsOnTheSofaEvenWhenLetGoOnItsFloorLine) {
+    enter();
+    const obj_item& sofa = *each<obj_item>().first_where([](auto& item) { return item.data.paint_info().item() == "sofa_1"; });
+    const Rect surface = Rect::around(sofa.polygons[0].points);
+    drop_guest_at({surface.left + 5, 520});
+    ASSERT_TRUE(plays("idle_sit_01"));
+    EXPECT_EQ(count_events("drag_sit"), 1);
+    EXPECT_EQ(guest().x, surface.left + 30);
+    EXPECT_GE(guest().y, surface.top + 70);
+    EXPECT_LT(guest().depth, sofa.depth);
+
+    obj_item& chicken = put_near_guest("item_chicken_coocked");
+    drop_item_at(chicken, head());
+    EXPECT_FALSE(chicken.hold_by_pers);
+    EXPECT_TRUE(chicken.mt_enable);
+}
+
+TEST_F(Guest, FollowsTheViewOnlyWithAWish) {
+    enter();
+    scroll_to(play, -2000);
+    play.step(10);
+    EXPECT_EQ(guest().x, 500);
+
+    voice({WishType::activity, "fish"});
+    ASSERT_TRUE(comes_to_rest());
+    EXPECT_DOUBLE_EQ(guest().x, global().view_x_2 - 200);
+    play.step();
+    EXPECT_DOUBLE_EQ(the<obj_wish>()->x, guest().x - 150) << "The cloud stands towards the middle";
+}
+
+TEST_F(Guest, HoldsAToyForTenSecondsUnlessItIsPulledAway) {
+    enter();
+    obj_item& toy = put_near_guest("item_beer_01");
+    drop_item_at(toy, chest());
+    EXPECT_EQ(count_events("drag_in_hands"), 1);
+    play.step(seconds(10) - 5);
+    EXPECT_LT(distance(toy.contact_point(), chest()), 25);
+    ASSERT_TRUE(plays("item_end", 10));
+    ASSERT_TRUE(play.wait_until([&] { return !toy.is_move_by_curve; }));
+    EXPECT_TRUE(toy.parent && toy.mt_enable && !toy.is_busy());
+
+    ASSERT_TRUE(guest().give_item(toy));
+    toy.mt_enable = false;
+    ASSERT_TRUE(plays("item_idle"));
+    play.press(pixel(chest()));
+    play.slide(pixel(chest() + Vec2{240, 0}));
+    EXPECT_EQ(drag_id(), &toy);
+    EXPECT_GT(toy.x, guest().x + 150);
+    EXPECT_FALSE(guest().dragged);
+    EXPECT_TRUE(guest().skeleton().is_playing("item_release"));
+}
+
+TEST_F(Guest, WalksOffEmptyHandedWhilePuttingSomethingDown) {
+    enter();
+    voice({WishType::activity, "fish"});
+    drop_item_at(put_near_guest("item_beer_01"), chest());
+    ASSERT_TRUE(plays("item_end", seconds(11)));
+    scroll_to(play, 0);
+    play.step();
+    ASSERT_TRUE(comes_to_rest());
+    EXPECT_EQ(guest().cur_state, Posture::standing);
+}
+
+TEST_F(Guest, EatsWhatItWishedForWhereverThatIsDropped) {
+    enter();
+    voice({WishType::food, "chicken"});
+    const Ref<obj_item> chicken = put_near_guest("item_chicken_coocked");
+    drop_item_at(*chicken, chest());
+    ASSERT_TRUE(plays("act_eating2"));
+    EXPECT_FALSE(chicken);
+    play.tap(pixel(chest()));
+    EXPECT_FALSE(guest().give_item(put_near_guest("item_beer_01"))) << "Its mouth is full";
+
+    ASSERT_TRUE(plays("act_joy"));
+    EXPECT_EQ(count_events("drag_in_head"), 1);
+    EXPECT_EQ(count_events("eating"), 1);
+    EXPECT_EQ(count_events(R"("roast_chicken":"right")"), 1);
+    EXPECT_EQ(saved_mood(), 60);
+}
+
+TEST_F(Guest, EatsOtherFoodOnlyFromAboveAndPutsThePlateDown) {
+    enter();
+    voice({WishType::food, "bread"});
+    obj_item& plate = put_near_guest("item_plate_0");
+    const Ref<obj_item> egg = spawn_in_room(play, "item_egg_fried_png", {guest().x + 250, 560});
+    drop_item_at(*egg, plate.position());
+    ASSERT_TRUE(play.wait_until([&] { return egg->parent == &plate; }));
+
+    guest().give_item(plate);
+    EXPECT_THAT(queued(), ElementsAre(take_item));
+    plate.y = head().y;
+    guest().give_item(plate);
+    ASSERT_TRUE(plays("act_eating"));
+    EXPECT_FALSE(egg || plate.visible);
+    const int mood = saved_mood();
+
+    ASSERT_TRUE(plays("act_sadness"));
+    EXPECT_EQ(count_events(R"("eat_hot_toast":"wrong")"), 1);
+    EXPECT_EQ(saved_mood(), mood + 3);
+    EXPECT_TRUE(plate.visible && plate.mt_enable && !plate.is_busy());
+}
+
+TEST_F(Guest, ForgetsAMealThatAWalkCutsShort) {
+    enter();
+    voice({WishType::food, "chicken"});
+    const Ref<obj_item> chicken = put_near_guest("item_chicken_coocked");
+    drop_item_at(*chicken, chest());
+    scroll_to(play, 0);
+    ASSERT_TRUE(plays("item_walk_left", 3));
+    ASSERT_TRUE(plays("item_end", seconds(11)));
+    ASSERT_TRUE(chicken);
+    EXPECT_TRUE(guest().give_item(*chicken));
+    EXPECT_TRUE(plays("act_joy"));
+}
+
+struct Sleep : Visit {
+    void SetUp() override {
+        enter({{"day_timer", 5400}});
+        stand_at(the<obj_item_bed_blanket>()->x + 300);
+    }
+
+    void put_to_bed() {
+        drop_guest_at({the<obj_item_bed_blanket>()->x, 430});
+        EXPECT_EQ(guest().cur_state, Posture::lying);
+    }
+
+    /// For as long as it takes the guest to notice.
+    [[nodiscard]] bool sleeps_in_the_dark() {
+        return play.wait_until(
+            [] {
+                for (obj_room_light& light : each<obj_room_light>()) light.cur_light_str = light.next_light_str = 0.25;
+                return guest().skeleton().is_playing("sleep");
+            },
+            seconds(10));
+    }
+};
+
+TEST_F(Sleep, AFullSleepInTheDarkFulfilsTheWishOnce) {
+    voice({WishType::activity, "sleep"});
+    put_to_bed();
+    EXPECT_FALSE(plays("sleep")) << "It is light";
+    EXPECT_EQ(guest().y, 475);
+
+    ASSERT_TRUE(sleeps_in_the_dark());
+    play.step(seconds(60) - 1);
+    EXPECT_FALSE(the<obj_wish>()->visible);
+    EXPECT_EQ(saved_mood(), 50);
+    ASSERT_TRUE(plays("idle_01", seconds(3)));
+    EXPECT_EQ(saved_mood(), 60);
+    EXPECT_THAT(queued(), ElementsAre());
+
+    clear_all_room_wish();
+    EXPECT_FALSE(sleeps_in_the_dark());
+}
+
+TEST_F(Sleep, AClockSpoilsThatSleepButNotTheNext) {
+    voice({WishType::activity, "sleep"});
+    put_to_bed();
+    ASSERT_TRUE(sleeps_in_the_dark());
+    guest().wake_by_clock();
+    ASSERT_TRUE(plays("idle_01", seconds(3)));
+    EXPECT_EQ(saved_mood(), 50);
+
+    put_to_bed();
+    ASSERT_TRUE(sleeps_in_the_dark());
+    guest().wake_by_clock();
+    play.tap(pixel(head()));
+    ASSERT_TRUE(plays("act_sleep", 1));
+    ASSERT_TRUE(sleeps_in_the_dark());
+    ASSERT_TRUE(plays("idle_01", seconds(63)));
+    EXPECT_EQ(saved_mood(), 60);
+}
+
+TEST_F(Sleep, AnotherWishKeepsItAwakeAndGetsItOutOfBed) {
+    voice({WishType::activity, "tv"});
+    put_to_bed();
+    EXPECT_FALSE(sleeps_in_the_dark());
+    scroll_to(play, 0);
+    play.step();
+    ASSERT_TRUE(comes_to_rest());
+    EXPECT_EQ(guest().position(), (Vec2{global().view_x + 200, 520}));
+}
+
+TEST(GuestAlone, StaysWhereItIsPutInARoomThatIsNoSuite) {
+    Play play;
+    play.start_empty();
+    global().debug_pers = 7;
+    const obj_pers& guest = instance_create<obj_pers>({512, 500});
+    play.drag({512, 400}, {1020, 200});
+    play.step(seconds(2));
+    EXPECT_EQ(guest.position(), (Vec2{1020, 500}));
+    EXPECT_EQ(guest.skeleton().skin(), "skin_2");
+    EXPECT_EQ(play.count_sounds(snd_character_o_man), 1);
+}
+
+}  // namespace

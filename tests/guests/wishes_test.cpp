@@ -1,0 +1,260 @@
+#include <set>
+
+#include "framework/globals.hpp"
+#include "framework/upcalls.hpp"
+#include "framework/widgets/screen_locker.hpp"
+#include "guests/rewards/coin_counter.hpp"
+#include "guests/rewards/mood_gauge.hpp"
+#include "guests/wishes/decorating_wishes.hpp"
+#include "guests/wishes/wish_buttons.hpp"
+#include "guests/wishes/wish_list_dialog.hpp"
+#include "hotel/tablet/tablet.hpp"
+#include "items/kinds/furniture.hpp"
+#include "items/rewards.hpp"
+#include "visit.hpp"
+
+using enum WishType;
+
+namespace {
+
+double shown_mood() {
+    return the<obj_mood_scale_room>()->mood_val;
+}
+
+using Rewards = Visit;
+
+TEST_F(Rewards, HeartsLandApartAndMoveTheGaugeAsTheyAreSweptUp) {
+    enter();
+    guest().spawn_hearts(10);
+    EXPECT_EQ(saved_mood(), 60);
+    play.step(seconds(5));
+    std::vector<Vec2> hearts;
+    for (const obj_heart& heart : each<obj_heart>()) {
+        EXPECT_GE(std::abs(heart.x - guest().x), 50);
+        hearts.push_back(heart.middle());
+    }
+    ASSERT_EQ(hearts.size(), 10u);
+    EXPECT_EQ(shown_mood(), 50);
+
+    play.tap(pixel(hearts.front()));
+    const int left = each<obj_heart>().count();
+    EXPECT_LT(left, 10);
+    for (const Vec2 heart : hearts) play.move(pixel(heart));
+    EXPECT_EQ(each<obj_heart>().count(), left) << "The finger was lifted";
+
+    play.press(pixel(the<obj_heart>()->middle()));
+    for (const Vec2 heart : hearts) play.move(pixel(heart));
+    play.release();
+    play.step(21);
+    EXPECT_EQ(shown_mood(), 60);
+}
+
+TEST_F(Rewards, HeartsLeftLyingStillCountAndCoinsDoNot) {
+    enter({{"coin_cnt", 10}});
+    for (int burst = 0; burst < 40 && each<obj_coin>().count() < 2; ++burst) {
+        guest().spawn_hearts(1);
+        play.step(10);
+    }
+    ASSERT_EQ(each<obj_coin>().count(), 2);
+    play.step(seconds(1));
+    each<obj_heart>().destroy_all();
+    the<obj_coin>()->x += 300;
+    play.tap(*the<obj_coin>());
+    EXPECT_EQ(coin_count(), 11);
+    play.step(18);
+    EXPECT_LT(distance(the<obj_flying_coin>()->position(), the<obj_coin_indicator>()->coin_position()), 0.01);
+
+    suite_record(suite).set("mood", 50);
+    guest().spawn_hearts(3);
+    play.step(seconds(43));
+    EXPECT_TRUE(each<Pickup>().empty());
+    EXPECT_EQ(coin_count(), 11);
+    EXPECT_EQ(shown_mood(), 53);
+}
+
+TEST_F(Rewards, AnEntryOfTheListGivesFivePointsAndTenHearts) {
+    enter();
+    fill_wish_lists(suite);
+    const std::string entry = get_undone_wishlish_items(suite).front();
+    set_wish_list_done(suite, entry, true);
+    play.step(seconds(4));
+    EXPECT_EQ(shown_mood(), 55);
+    EXPECT_EQ(each<obj_heart>().count(), 10);
+    set_wish_list_done(suite, entry, false);
+    EXPECT_EQ(shown_mood(), 50);
+}
+
+using Wishes = Visit;
+
+TEST_F(Wishes, AreJudgedRightCloseOrNotAtAll) {
+    const struct {
+        Wish wish;
+        Wish action;
+        int hearts;
+    } cases[] = {
+        {{activity, "fish"}, {activity, "fish"}, 10},
+        {{activity, "fish"}, {activity, "tv"}, 0},
+        {{drink, "orange"}, {drink, "apple"}, 3},
+        {{drink, "orange"}, {food, "bread"}, 0},
+        {{food, "eggs"}, {food, ""}, 0},
+        {{paint, "sofa_1", 5}, {paint, "sofa_1", 5}, 10},
+        {{paint, "sofa_1", 5}, {paint, "sofa_1", 2}, 3},
+        {{paint, "sofa_1", 5}, {paint, "table_4", 5}, 0},
+        {{skin, "soft_furniture\\sofa_6"}, {skin, "soft_furniture\\sofa_6"}, 10},
+        {{skin, "soft_furniture\\sofa_6"}, {skin, "soft_furniture\\sofa_2"}, 0},
+    };
+    enter();
+    for (const auto& [wish, action, hearts] : cases) {
+        SCOPED_TRACE(wish.scen_name + " answered with " + action.scen_name);
+        controller().change_wish();
+        suite_record(suite).set("mood", 50);
+        voice(wish);
+        EXPECT_EQ(controller().check_scen(action.scen_type, action.scen_name, action.scen_param), hearts > 0);
+        EXPECT_FALSE(controller().check_scen(action.scen_type, action.scen_name, action.scen_param));
+        EXPECT_EQ(saved_mood(), 50 + hearts);
+        EXPECT_EQ(is_wish_pending(suite), hearts > 0);
+    }
+}
+
+TEST_F(Wishes, ChosenOnesFitTheFurnitureAndHaveAPicture) {
+    enter();
+    for (obj_item& piece : each<obj_item_furniture>()) piece.data.paint_info().record.set("color", 3);
+    std::set<WishType> types;
+    for (int round = 0; round < 40; ++round) {
+        controller().change_wish();
+        ASSERT_TRUE(play.wait_until([] { return controller().active_wish.has_value(); }));
+        const Wish wish = get_room_wish(suite).value();
+        types.insert(wish.scen_type);
+        if (wish.scen_type == paint) {
+            EXPECT_NE(wish.scen_param, 3);
+        } else if (wish.scen_type == skin) {
+            EXPECT_NE(wish.scen_name, get_spr_name(wish.scen_param2));
+            EXPECT_TRUE(controller().check_scen(skin, controller().close_skins.front()));
+        }
+    }
+    EXPECT_EQ(types.size(), 5u);
+    EXPECT_THAT(journal()->messages, testing::IsEmpty());
+}
+
+TEST_F(Wishes, WithoutPaintableFurnitureNoneIsAboutFurniture) {
+    enter();
+    for (obj_item& piece : each<obj_item_furniture>()) piece.data.record.erase("paint_info");
+    for (int round = 0; round < 6; ++round) {
+        controller().change_wish();
+        ASSERT_TRUE(play.wait_until([] { return controller().active_wish.has_value(); }));
+        EXPECT_LT(get_room_wish(suite).value().scen_type, skin);
+    }
+}
+
+TEST_F(Wishes, ASavedNameOpensNoFileOutsideTheGame) {
+    enter();
+    // It leads back in, so that there is a real picture to be refused.
+    voice({activity, "..\\..\\..\\..\\data\\results\\coin"});
+    EXPECT_THAT(journal()->messages, testing::ElementsAre(testing::HasSubstr("sprite load error")));
+}
+
+TEST_F(Wishes, TheCloudWaitsWhileTheGuestIsCarried) {
+    enter();
+    set_room_wish(suite, {food, "eggs"});
+    carry_guest_to({300, 400});
+    ASSERT_TRUE(play.wait_until([] { return the<obj_wish>(); }, seconds(3)));
+    play.step(seconds(1));
+    EXPECT_FALSE(the<obj_wish>()->visible);
+    EXPECT_EQ(the<obj_btn_help_wish>()->alpha, 0);
+    play.release();
+    play.step(seconds(2));
+    EXPECT_TRUE(the<obj_wish>()->visible);
+    EXPECT_EQ(the<obj_btn_help_wish>()->alpha, 1);
+}
+
+TEST_F(Wishes, ATapOnTheCloudLeadsToWhatIsNeeded) {
+    enter();
+    voice({food, "eggs"});
+    play.tap(*the<obj_wish>());
+    play.step(seconds(3));
+    EXPECT_NEAR(global().view_box().centre().x, find_item("item_egg_pack_2").x, 50);
+
+    controller().change_wish();
+    voice({activity, "picture"});
+    ASSERT_TRUE(comes_to_rest());
+    play.step(seconds(1));
+    play.tap(*the<obj_wish>());
+    EXPECT_THAT(decor_tablet()->spawner->path_of(decor_tablet()->icon_ind_to_hint), testing::HasSubstr("picture"));
+    EXPECT_TRUE(play.wait_until([] { return decor_tablet()->is_open; }));
+}
+
+TEST_F(Wishes, AHintCostsFiveCoinsOnceForEachWish) {
+    enter({{"coin_cnt", 4}});
+    voice({drink, "tea"});
+    play.click(*the<obj_btn_help_wish>());
+    EXPECT_TRUE(is_popup_open());
+    EXPECT_EQ(reward_video_data().delivery, reward_video_coins);
+    EXPECT_EQ(coin_count(), 4);
+    close_popups();
+
+    add_coins(1);
+    play.click(*the<obj_btn_help_wish>());
+    EXPECT_EQ(coin_count(), 0);
+    EXPECT_TRUE(storage().read_map("hotel_data.json")->flag("wish_hint_buyed_2"));
+
+    play.restart();
+    play.enter_suite(suite);
+    ASSERT_TRUE(play.wait_until([] { return the<obj_btn_help_wish>(); }));
+    const Ref<obj_btn_help_wish> button = the<obj_btn_help_wish>();
+    EXPECT_EQ(button->position(), (Vec2{view().interface_size.x - 80, 220}));
+    play.click(*button);
+    EXPECT_FALSE(is_popup_open());
+
+    controller().check_scen(drink, "tea");
+    play.step(2);
+    EXPECT_FALSE(button->is_bought());
+    EXPECT_TRUE(play.wait_until([&] { return !button; }, seconds(1)));
+}
+
+TEST_F(Wishes, AVideoChangesTheWish) {
+    enter();
+    voice({drink, "tea"});
+    play.click(*the<obj_btn_change_wish>());
+    ASSERT_TRUE(is_popup_open());
+    deliver_video_reward();
+    EXPECT_TRUE(is_wish_pending(suite));
+    play.step(seconds(3));
+    EXPECT_EQ(each<obj_wish>().count(), 1);
+    EXPECT_EQ(each<obj_btn_change_wish>().count(), 1);
+    EXPECT_EQ(saved_mood(), 50);
+}
+
+struct WishList : Visit {
+    static int ticks() {
+        return each<obj_wish_list_mark>().count_if([](const auto& mark) { return mark.draw_gui && mark.visible; });
+    }
+
+    void SetUp() override {
+        enter();
+        suite_record(suite).set("wish_list_done", List{true, false, true, false, false});
+    }
+};
+
+TEST_F(WishList, ShowsWhatIsDoneAndLeavesNothingBehind) {
+    open_wish_list();
+    EXPECT_EQ(ticks(), 2);
+    play.tap(Vec2{20, 300});
+    EXPECT_FALSE(the<obj_wish_list_dlg>() || is_screen_locked() || ticks());
+}
+
+TEST_F(WishList, InItsLessonItWaitsForTheScript) {
+    set_tutorial_stage(Tutorial::wish_list);
+    controller().stage_ftue = 8;
+    open_wish_list();
+    play.hit_key(Key::backspace);
+    EXPECT_TRUE(the<obj_wish_list_dlg>());
+    EXPECT_EQ(ticks(), 0);
+
+    controller().stage_ftue = 9;
+    play.step();
+    EXPECT_EQ(ticks(), 2);
+    play.hit_key(Key::backspace);
+    EXPECT_FALSE(the<obj_wish_list_dlg>());
+}
+
+}  // namespace

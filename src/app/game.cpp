@@ -6,6 +6,7 @@
 #include "engine/world/world.hpp"
 #include "framework/register.hpp"
 #include "framework/rooms/rooms.hpp"
+#include "guests/register.hpp"
 #include "hotel/register.hpp"
 #include "household/register.hpp"
 #include "items/register.hpp"
@@ -15,6 +16,7 @@ void register_game() {
     register_items(world());
     register_hotel(world());
     register_household(world());
+    register_guests(world());
     register_dialogs(world());
     register_editor(world());
 }

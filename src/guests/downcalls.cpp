@@ -40,10 +40,6 @@ void spawn_hearts_at(int count, Vec2 at) {
     for (obj_pers& guest : each<obj_pers>()) guest.spawn_hearts(count, at, false);
 }
 
-void give_door_heart(Vec2 at) {
-    spawn_hearts_at(1, at);
-}
-
 void fade_out_guests() {
     for (obj_pers& guest : each<obj_pers>()) guest.to_invis = true;
 }

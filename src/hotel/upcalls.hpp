@@ -32,6 +32,14 @@ void clear_all_room_wish(int suite);
 void add_room_wish(int suite);
 void day_end();
 
+// Guests: their looks
+
+/// The skeleton and the skin that show a type of guest.
+Image guest_skeleton(int type);
+std::string guest_skin(int type);
+/// The half dial with its needle and face, for a mood from 0 to 100. The stamp's place is the pivot.
+void draw_mood_dial(double mood, const Stamp& stamp);
+
 // Guests: coins
 
 int coin_count();

@@ -5,10 +5,11 @@
 #include "items/kinds/furniture.hpp"
 #include "visit.hpp"
 
-using enum Action;
 using testing::ElementsAre;
 
 namespace {
+
+using enum Action;
 
 std::vector<Action> queued() {
     std::vector<Action> actions;

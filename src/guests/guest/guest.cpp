@@ -59,7 +59,8 @@ void obj_pers::on_create() {
 
 void obj_pers::dress() {
     if (in_room(rm_debug_house_loading)) global().debug_pers = guest_of(current_suite());
-    type_ = global().debug_pers.value_or(0);
+    if (!global().debug_pers) global().debug_pers = dice().integer(0, guest_type_count - 1);
+    type_ = *global().debug_pers;
 
     set_image(guest_skeleton(type_));
     skeleton().set_skin(guest_skin(type_));

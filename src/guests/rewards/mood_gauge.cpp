@@ -25,7 +25,7 @@ Image heart_skeleton() {
 
 void draw_mood_dial(double mood, const Stamp& stamp) {
     Stamp needle = stamp;
-    needle.angle += mix(90, -90, mood / perfect_mood);
+    needle.angle += mix(90, -90, clamp(mood / perfect_mood, 0, 1));
     draw_image(Image::builtin("spr_mood_scale_base"), stamp);
     draw_image(Image::builtin("spr_mood_scale_arrow"), needle);
     draw_image(Image::builtin("spr_mood_scale_face"), stamp, to_int(clamp(mood / 20, 0, 4)));

@@ -11,21 +11,12 @@
 #include "framework/sound/sounds.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "hotel/menu/menu_scene.hpp"
+#include "hotel/upcalls.hpp"
 
 namespace {
 
-constexpr int skins_per_figure = 5;
 constexpr Vec2 rider_scale = both(0.2);
 constexpr std::string_view riding_animation = "idle_03";
-
-Image figure_of(int guest_type) {
-    return guest_type < skins_per_figure ? loadSprite("sprites/characters/hotel_guest_lady.json", "spr_pers_lady")
-                                         : loadSprite("sprites/characters/hotel_guest_boy.json", "spr_pers_boy");
-}
-
-std::string skin_of(int guest_type) {
-    return "skin_" + number_text(guest_type % skins_per_figure);
-}
 
 }  // namespace
 
@@ -34,7 +25,7 @@ int random_car_type() {
 }
 
 int random_guest_type() {
-    return dice().integer(0, 2 * skins_per_figure - 1);
+    return dice().integer(0, 9);
 }
 
 bool is_guest_arriving(int guest_type) {
@@ -76,8 +67,8 @@ void MenuRider::dress_as(int guest_type) {
     type = guest_type;
     visible = false;
     scale = rider_scale;
-    set_image(figure_of(type));
-    skeleton().set_skin(skin_of(type));
+    set_image(guest_skeleton(type));
+    skeleton().set_skin(guest_skin(type));
     skeleton().play(riding_animation);
 }
 
@@ -174,6 +165,6 @@ void obj_menu_guest_car::on_step() {
 }
 
 void obj_menu_guest_car::draw_chauffeur() const {
-    draw_pose(figure_of(chauffeur_type_), riding_animation, skin_of(chauffeur_type_), 0,
+    draw_pose(guest_skeleton(chauffeur_type_), riding_animation, guest_skin(chauffeur_type_), 0,
               {.at = seat() + Vec2{3, -3}, .scale = rider_scale});
 }

@@ -55,15 +55,6 @@ int guest_type_not_staying() {
     return std::max(irandom_ex(9, get_all_guests()), 0);
 }
 
-void draw_mood_gauge(Vec2 at, double mood) {
-    const Stamp gauge{.at = at, .scale = both(0.8)};
-    Stamp arrow = gauge;
-    arrow.angle = mix(90, -90, clamp(mood / 100, 0, 1));
-    draw_image(Image::builtin("spr_mood_scale_base"), gauge);
-    draw_image(Image::builtin("spr_mood_scale_arrow"), arrow);
-    draw_image(Image::builtin("spr_mood_scale_face"), gauge, to_int(clamp(mood / 20, 0, 4)));
-}
-
 /// A copy of the last frame that is measured in room units.
 Surface copy_of_frame() {
     Surface copy(global().game_size(), graphics().port_size().x / global().game_width);
@@ -222,7 +213,7 @@ void obj_menu_hotel::draw_window(int suite) const {
 void obj_menu_hotel::draw_guest(int suite, int guest_type) const {
     const Vec2 centre = window(suite).centre();
     draw_image(Image::builtin("spr_guest_portraits"), {.at = centre - Vec2{75, 0}, .scale = both(0.8)}, guest_type);
-    draw_mood_gauge(centre + Vec2{65, 15}, get_room_mood(suite));
+    draw_mood_dial(get_room_mood(suite), {.at = centre + Vec2{65, 15}, .scale = both(0.8)});
     if (!has_room_wish(suite)) return;
     const double hop = 10 * std::sin(radians(180 * clamp(heart_cntr_ + suite, 0, 1)));
     draw_image(Image::builtin("spr_marker_wish"), {.at = centre - Vec2{45, 25 + hop}});

@@ -48,6 +48,15 @@ void blink_coin_plate() {
     for (obj_coin_indicator& counter : each<obj_coin_indicator>()) counter.blink();
 }
 
+void move_coin_plate(Vec2 offset) {
+    for (obj_coin_indicator& counter : each<obj_coin_indicator>()) counter.move_to(offset);
+}
+
+int wished_paint_color() {
+    const auto* controller = the<obj_scenario_controller>();
+    return controller && controller->active_wish ? controller->active_wish->scen_param : -1;
+}
+
 void change_guest_wish() {
     if (auto* controller = the<obj_scenario_controller>()) controller->change_wish();
 }

@@ -5,8 +5,4 @@
 [[gnu::weak]] void count_light_source(const Instance&, LightSources&) {}
 [[gnu::weak]] void start_room_quests(obj_room_controller&) {}
 [[gnu::weak]] void point_hand_at(Vec2) {}
-[[gnu::weak]] void move_coin_plate(Vec2) {}
 [[gnu::weak]] void show_drag_hint(Vec2, Vec2) {}
-[[gnu::weak]] int wished_paint_color() {
-    return -1;
-}

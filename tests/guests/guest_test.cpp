@@ -63,7 +63,8 @@ TEST_F(Guest, FallsBackToTheFloorAndThenStrollsAgainAndAgain) {
 
 TEST_F(Guest, SitsOnTheSofaEvenWhenLetGoOnItsFloorLine) {
     enter();
-    const obj_item& sofa = *each<obj_item>().first_where([](auto& item) { return item.data.paint_info().item() == "sofa_1"; });
+    const obj_item& sofa =
+        *each<obj_item>().first_where([](auto& item) { return item.data.paint_info().item() == "sofa_1"; });
     const Rect surface = Rect::around(sofa.polygons[0].points);
     drop_guest_at({surface.left + 5, 520});
     ASSERT_TRUE(plays("idle_sit_01"));
@@ -91,24 +92,24 @@ TEST_F(Guest, FollowsTheViewOnlyWithAWish) {
     EXPECT_DOUBLE_EQ(the<obj_wish>()->x, guest().x - 150) << "The cloud stands towards the middle";
 }
 
-TEST_F(Guest, HoldsAToyForTenSecondsUnlessItIsPulledAway) {
+TEST_F(Guest, HoldsAThingForTenSecondsUnlessItIsPulledAway) {
     enter();
-    obj_item& toy = put_near_guest("item_beer_01");
-    drop_item_at(toy, chest());
+    obj_item& thing = put_near_guest("item_plate_plain");
+    drop_item_at(thing, chest());
     EXPECT_EQ(count_events("drag_in_hands"), 1);
     play.step(seconds(10) - 5);
-    EXPECT_LT(distance(toy.contact_point(), chest()), 25);
+    EXPECT_LT(distance(thing.contact_point(), chest()), 25);
     ASSERT_TRUE(plays("item_end", 10));
-    ASSERT_TRUE(play.wait_until([&] { return !toy.is_move_by_curve; }));
-    EXPECT_TRUE(toy.parent && toy.mt_enable && !toy.is_busy());
+    ASSERT_TRUE(play.wait_until([&] { return !thing.is_move_by_curve; }));
+    EXPECT_TRUE(thing.parent && thing.mt_enable && !thing.is_busy());
 
-    ASSERT_TRUE(guest().give_item(toy));
-    toy.mt_enable = false;
+    ASSERT_TRUE(guest().give_item(thing));
+    thing.mt_enable = false;
     ASSERT_TRUE(plays("item_idle"));
     play.press(pixel(chest()));
     play.slide(pixel(chest() + Vec2{240, 0}));
-    EXPECT_EQ(drag_id(), &toy);
-    EXPECT_GT(toy.x, guest().x + 150);
+    EXPECT_EQ(drag_id(), &thing);
+    EXPECT_GT(thing.x, guest().x + 150);
     EXPECT_FALSE(guest().dragged);
     EXPECT_TRUE(guest().skeleton().is_playing("item_release"));
 }
@@ -116,7 +117,7 @@ TEST_F(Guest, HoldsAToyForTenSecondsUnlessItIsPulledAway) {
 TEST_F(Guest, WalksOffEmptyHandedWhilePuttingSomethingDown) {
     enter();
     voice({WishType::activity, "fish"});
-    drop_item_at(put_near_guest("item_beer_01"), chest());
+    drop_item_at(put_near_guest("item_plate_plain"), chest());
     ASSERT_TRUE(plays("item_end", seconds(11)));
     scroll_to(play, 0);
     play.step();
@@ -132,7 +133,7 @@ TEST_F(Guest, EatsWhatItWishedForWhereverThatIsDropped) {
     ASSERT_TRUE(plays("act_eating2"));
     EXPECT_FALSE(chicken);
     play.tap(pixel(chest()));
-    EXPECT_FALSE(guest().give_item(put_near_guest("item_beer_01"))) << "Its mouth is full";
+    EXPECT_FALSE(guest().give_item(put_near_guest("item_plate_plain"))) << "Its mouth is full";
 
     ASSERT_TRUE(plays("act_joy"));
     EXPECT_EQ(count_events("drag_in_head"), 1);

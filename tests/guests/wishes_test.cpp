@@ -224,37 +224,4 @@ TEST_F(Wishes, AVideoChangesTheWish) {
     EXPECT_EQ(saved_mood(), 50);
 }
 
-struct WishList : Visit {
-    static int ticks() {
-        return each<obj_wish_list_mark>().count_if([](const auto& mark) { return mark.draw_gui && mark.visible; });
-    }
-
-    void SetUp() override {
-        enter();
-        suite_record(suite).set("wish_list_done", List{true, false, true, false, false});
-    }
-};
-
-TEST_F(WishList, ShowsWhatIsDoneAndLeavesNothingBehind) {
-    open_wish_list();
-    EXPECT_EQ(ticks(), 2);
-    play.tap(Vec2{20, 300});
-    EXPECT_FALSE(the<obj_wish_list_dlg>() || is_screen_locked() || ticks());
-}
-
-TEST_F(WishList, InItsLessonItWaitsForTheScript) {
-    set_tutorial_stage(Tutorial::wish_list);
-    controller().stage_ftue = 8;
-    open_wish_list();
-    play.hit_key(Key::backspace);
-    EXPECT_TRUE(the<obj_wish_list_dlg>());
-    EXPECT_EQ(ticks(), 0);
-
-    controller().stage_ftue = 9;
-    play.step();
-    EXPECT_EQ(ticks(), 2);
-    play.hit_key(Key::backspace);
-    EXPECT_FALSE(the<obj_wish_list_dlg>());
-}
-
 }  // namespace

@@ -94,6 +94,7 @@ TEST_F(Guest, FollowsTheViewOnlyWithAWish) {
 
 TEST_F(Guest, HoldsAThingForTenSecondsUnlessItIsPulledAway) {
     enter();
+    stand_at(800);
     obj_item& thing = put_near_guest("item_plate_plain");
     drop_item_at(thing, chest());
     EXPECT_EQ(count_events("drag_in_hands"), 1);

@@ -30,8 +30,9 @@ void put_on(obj_item& holder, obj_item& item) {
     item.move_childs();
 }
 
-void settle_in_place_of(const obj_item& resident, obj_item& newcomer) {
+void settle_in_place_of(obj_item& resident, obj_item& newcomer) {
     if (!resident.is_at_rest()) return positionate_v2(newcomer);
+    resident.leave_holder();
     if (resident.parent_slot < 0) return put_on(*resident.parent, newcomer);
 
     newcomer.cancel_return();

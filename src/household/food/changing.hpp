@@ -20,8 +20,9 @@ obj_item* spawn_beside(obj_item& maker, std::string_view path, Vec2 offset = {},
 /// The item stays where it is, and from now on lies on the plate, pan or cutter.
 void put_on(obj_item& holder, obj_item& item);
 
-/// The newcomer stays where it is, and joins whatever `resident` rests on. If that is nothing, it looks for a slot.
-void settle_in_place_of(const obj_item& resident, obj_item& newcomer);
+/// `resident` leaves whatever it rests on, and the newcomer joins that without moving. If that is nothing, the
+/// newcomer looks for a slot.
+void settle_in_place_of(obj_item& resident, obj_item& newcomer);
 
 /// Gives the item that has taken the old one's place. Null without a prefab, and then the old one stays.
 obj_item* turn_into(obj_item& old, std::string_view path, Record overrides = {}, Vec2 offset = {});

@@ -5,12 +5,19 @@
 #include "household/food/changing.hpp"
 #include "household/food/prefabs.hpp"
 #include "household/kitchen/trash_can.hpp"
+#include "items/placement/placement.hpp"
 
 namespace {
 
 constexpr std::string_view cutting_bread = "action";
 constexpr std::string_view cutting_sausage = "action_sausage";
 constexpr int slices_per_cut = 5;
+
+/// Slices appear to the left of the cutter, which may be past the edge of the table.
+bool hangs_in_the_air(const obj_item& slices) {
+    const std::optional<Placement> nearest = find_placement(slices);
+    return nearest && distance(nearest->point, slices.contact_point()) > 30;
+}
 
 }  // namespace
 
@@ -63,7 +70,10 @@ void Cutter::cut(const obj_item& food) {
 
 void Cutter::leave_slices(std::string_view stem, Vec2 offset) {
     set_busy(false);
-    if (obj_item* slices = spawn_beside(*this, path_with_count(stem, slices_per_cut), offset)) put_on(*this, *slices);
+    obj_item* slices = spawn_beside(*this, path_with_count(stem, slices_per_cut), offset);
+    if (!slices) return;
+    if (is_at_rest() && hangs_in_the_air(*slices)) return positionate_v2(*slices);
+    put_on(*this, *slices);
 }
 
 void Cutter::leftPressedEvent() {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Rect opening{-28, -70, 28, -55};
 constexpr double fall_height = 80;
+/// A loaf is wider than the can, and would stick out at its sides.
+constexpr double shrink_per_frame = 0.88;
 
 constexpr const char* back_rim_sprite = "sprites/items/trash_can_1.png";
 constexpr Vec2 back_rim_offset{-1, -71};
@@ -38,7 +40,9 @@ void obj_item_trash_can::_he_is_interat_with_me(obj_item& dropped) {
 void obj_item_trash_can::on_end_step() {
     obj_item_interact_test::on_end_step();
     for (obj_item* item : falling_) {
-        if (!item || item->is_move_by_curve) continue;
+        if (!item) continue;
+        item->scale = item->scale * shrink_per_frame;
+        if (item->is_move_by_curve) continue;
         send_event("other", "items_actions", "drag_trash");
         item->on_trash_can_interact();
         item->destroy_now();

@@ -40,14 +40,22 @@ void DefaultItem_INERACT<Base>::init() {
 }
 
 template <class Base>
-bool DefaultItem_INERACT<Base>::drop_onto_target(bool load) {
+obj_item* DefaultItem_INERACT<Base>::find_target() const {
     for (obj_item* target : get_array_collinding_objects_sort_by_depth(*this, this->objects_allowed_for_action)) {
-        if (target->is_move_by_curve || target->is_busy() || !is_can_interact(*target)) continue;
-        this->send_to_target(*target, load);
-        return true;
+        if (!target->is_move_by_curve && !target->is_busy() && is_can_interact(*target)) return target;
     }
-    Base::callback_OnDragEnd();
-    return false;
+    return nullptr;
+}
+
+template <class Base>
+bool DefaultItem_INERACT<Base>::drop_onto_target(bool load) {
+    obj_item* target = find_target();
+    if (target) {
+        this->send_to_target(*target, load);
+    } else {
+        Base::callback_OnDragEnd();
+    }
+    return target != nullptr;
 }
 
 template <class Base>
@@ -107,10 +115,12 @@ void obj_item_interact_test::on_item_add() {
 void obj_item_interact_test::place_at_load() {
     // When the furniture below gets a new skin, the plate is placed again and brings its food along.
     if (is_at_rest() && parent->is<obj_item_interact_test_holder>()) return;
-    DefaultItem_INERACT::place_at_load();
-    if (!need_search_object_to_interact_on_load) return;
+    // It looks where it was left before it moves: the slot nearest to an egg in a pan on the hob is far from the pan.
+    const auto has_target = [&] { return need_search_object_to_interact_on_load && find_target(); };
+    if (!has_target()) DefaultItem_INERACT::place_at_load();
+    if (!has_target()) return;
     leave_holder();
-    if (!drop_onto_target(true)) DefaultItem_INERACT::place_at_load();
+    drop_onto_target(true);
 }
 
 void obj_item_interact_test::leftPressedEvent() {

@@ -30,7 +30,9 @@ public:
     std::function<void()> on_anim_start_interact_callback = CallbackEmptyFunction;
     std::function<void()> on_anim_end_interact_callback = CallbackEmptyFunction;
 
-    /// The drop: goes to the front-most free target that it accepts, at once when `load`.
+    /// The front-most free target that it overlaps and accepts.
+    obj_item* find_target() const;
+    /// The drop: goes to that target, at once when `load`.
     /// False when there is none, and it was dropped like any other item.
     virtual bool drop_onto_target(bool load);
     /// It has landed on the target, which has already had its turn.

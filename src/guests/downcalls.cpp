@@ -2,6 +2,7 @@
 #include "guests/rewards/coin_counter.hpp"
 #include "guests/wishes/decorating_wishes.hpp"
 #include "guests/wishes/scenario_controller.hpp"
+#include "guests/wishes/wish_list_dialog.hpp"
 #include "hotel/upcalls.hpp"
 #include "household/upcalls.hpp"
 #include "items/upcalls.hpp"
@@ -89,4 +90,17 @@ void set_tutorial_hint_timer(int frames) {
 bool is_tutorial_hint_timer_set() {
     const auto* controller = the<obj_scenario_controller>();
     return controller && controller->alarm[controller->tutorial_alarm].is_set();
+}
+
+void judge_activity_wish(std::string_view activity) {
+    judge(WishType::activity, activity);
+}
+
+void wake_sleeping_guest() {
+    for (obj_pers& guest : each<obj_pers>()) guest.wake_by_clock();
+}
+
+bool set_wish_mark_ticked(Instance& mark, bool ticked) {
+    auto* tick = mark.as<obj_wish_list_mark>();
+    return tick && tick->set_ticked(ticked);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/world/world.hpp"
 #include "guests/guest/guest.hpp"
+#include "guests/quests/quests.hpp"
 #include "guests/rewards/coin_counter.hpp"
 #include "guests/rewards/mood_gauge.hpp"
 #include "guests/rewards/pickups.hpp"
@@ -27,4 +28,5 @@ void register_guests(World& world) {
     kinds.add<obj_btn_change_wish>();
     kinds.add<obj_wish_list_dlg>();
     kinds.add<obj_wish_list_mark>();
+    kinds.add<obj_quest_controller>();
 }

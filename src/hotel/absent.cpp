@@ -2,7 +2,5 @@
 
 #include "hotel/upcalls.hpp"
 
-[[gnu::weak]] void count_light_source(const Instance&, LightSources&) {}
-[[gnu::weak]] void start_room_quests(obj_room_controller&) {}
 [[gnu::weak]] void point_hand_at(Vec2) {}
 [[gnu::weak]] void show_drag_hint(Vec2, Vec2) {}

@@ -14,6 +14,20 @@
 #include "household/kitchen/plates.hpp"
 #include "household/kitchen/stove.hpp"
 #include "household/kitchen/trash_can.hpp"
+#include "household/liquids/coffee.hpp"
+#include "household/liquids/devices.hpp"
+#include "household/liquids/flowerpot.hpp"
+#include "household/liquids/sink.hpp"
+#include "household/liquids/vessels.hpp"
+#include "household/liquids/zone.hpp"
+#include "household/living/aquarium.hpp"
+#include "household/living/bed.hpp"
+#include "household/living/clocks.hpp"
+#include "household/living/lights.hpp"
+#include "household/living/music.hpp"
+#include "household/living/toys.hpp"
+#include "household/living/tv.hpp"
+#include "household/living/wish_board.hpp"
 #include "household/restocking/spawners.hpp"
 
 namespace {
@@ -56,9 +70,76 @@ void register_kitchen(KindRegistry& kinds) {
     kinds.add<obj_item_trash_can>();
 }
 
+void register_liquids(KindRegistry& kinds) {
+    kinds.add<obj_item_kitchen_liquid_container_dragable>();
+    kinds.add<obj_item_kitchen_teapot>();
+    kinds.add<obj_item_kitchen_teapot_mini>();
+    kinds.add<obj_item_kitchen_tetra_pack>();
+    kinds.add<obj_item_kitchen_watering_can>();
+    kinds.add<obj_item_kitchen_bottle>();
+    kinds.add<obj_item_kitchen_container_mini>();
+    kinds.add<obj_item_kitchen_cup>();
+    kinds.add<obj_item_kitchen_glass>();
+    kinds.add<obj_item_kitchen_turka>();
+    kinds.add<obj_item_interact_coffee_box>();
+    kinds.add<obj_item_flowerpot>();
+
+    kinds.add<obj_liquid_zone>();
+    kinds.add<obj_item_furniture_moika>();
+    kinds.add<obj_item_kitchen_liquid_interact>();
+    kinds.add<obj_item_kitchen_coffe_maker>();
+    kinds.add<obj_item_kitchen_juicer>();
+    kinds.add<obj_item_fruit_vegetable>();
+    kinds.add<obj_item_fruit_apple>();
+    kinds.add<obj_item_fruit_orange>();
+    kinds.add<obj_item_fruit_pear>();
+}
+
+void register_living(KindRegistry& kinds) {
+    kinds.add<obj_item_tap_action>();
+    kinds.add<obj_item_tap_chaines_cat>();
+    kinds.add<obj_item_tap_toy>();
+    kinds.add<obj_item_balerina>();
+    kinds.add<obj_item_globus_big>();
+    kinds.add<obj_item_globus_small>();
+    kinds.add<obj_item_tap_actionball>();
+    kinds.add<obj_item_tesla_ball>();
+    kinds.add<obj_item_sand_clock>();
+
+    kinds.add<obj_item_lamp_parent>();
+    kinds.add<obj_item_lamp>();
+    kinds.add<obj_item_lamp_wall>();
+    kinds.add<obj_item_lamp_ceiling>();
+    kinds.add<obj_item_lava_lamp>();
+    kinds.add<obj_item_lamp_old>();
+    kinds.add<obj_item_shtore>();
+
+    kinds.add<obj_item_alarm_clock>();
+    kinds.add<obj_item_watch_rect>();
+    kinds.add<obj_item_watch_circle>();
+    kinds.add<obj_item_clock>();
+    kinds.add<obj_item_clock_coco>();
+
+    kinds.add<obj_music_speaker>();
+    kinds.add<obj_music_speaker_disk>();
+    kinds.add<obj_music_speaker_tap>();
+    kinds.add<obj_music_box>();
+    kinds.add<obj_item_tv>();
+    kinds.add<obj_item_small_tv>();
+    kinds.add<obj_tv_program>();
+
+    kinds.add<obj_item_interact_aquarium>();
+    kinds.add<obj_item_interact_aquarium_test_futniture>();
+    kinds.add<obj_item_interact_fish_food>();
+    kinds.add<obj_item_bed>();
+    kinds.add<obj_item_wish_list>();
+}
+
 }  // namespace
 
 void register_household(World& world) {
     register_food(world.kinds);
     register_kitchen(world.kinds);
+    register_liquids(world.kinds);
+    register_living(world.kinds);
 }

@@ -5,11 +5,11 @@
 #include "engine/graphics/draw.hpp"
 #include "engine/world/view.hpp"
 #include "framework/images/loading.hpp"
-#include "framework/saves/text_files.hpp"
 #include "framework/widgets/popup_button.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "guests/hints/hints.hpp"
 #include "guests/stay/suites.hpp"
+#include "household/living/wish_board.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
@@ -21,15 +21,6 @@ constexpr Vec2 icon_box{102, 60};
 /// The steps of the tutorial's lesson on the list at which it has been read, and at which the tick is shown.
 constexpr int list_read_step = 3;
 constexpr int tick_step = 9;
-
-Image catalogue_icon(const std::string& prefab_path) {
-    const std::string icon = get_prefab_data(prefab_path).text("planshet_icon");
-    return icon.empty() ? Image() : loadSprite(icon, icon + "_wish_list");
-}
-
-bool is_entry_done(int entry) {
-    return suite_record(current_suite()).list("wish_list_done")[entry].flag();
-}
 
 }  // namespace
 
@@ -64,7 +55,7 @@ void open_wish_list() {
 }
 
 void obj_wish_list_dlg::on_create() {
-    const Instance* board = the(Kind::named("obj_item_wish_list"));
+    const Instance* board = the<obj_item_wish_list>();
     if (!board) return destroy_now();
     set_image(board->image());
     scale = both(1.8);
@@ -90,8 +81,8 @@ void obj_wish_list_dlg::init() {
         auto& mark = instance_create<obj_wish_list_mark>(row_position(i, mark_column), depth - 1);
         mark.draw_gui = true;
         mark.scale = scale;
-        mark.visible = is_entry_done(i) && tutorial_over();
-        rows_.push_back({catalogue_icon(names[i].text()), mark});
+        mark.visible = is_wish_list_entry_done(i) && tutorial_over();
+        rows_.push_back({wish_list_icon(names[i].text()), mark});
     }
 }
 
@@ -131,6 +122,6 @@ void obj_wish_list_dlg::on_draw_gui() {
             const double fit = std::min({1.0, icon_box.x / icon.width(), icon_box.y / icon.height()});
             draw_image(icon, {.at = row_position(i, icon_column), .scale = both(fit)});
         }
-        if (mark && shows_ticks) mark->set_ticked(is_entry_done(i));
+        if (mark && shows_ticks) mark->set_ticked(is_wish_list_entry_done(i));
     }
 }

@@ -36,7 +36,7 @@ public:
     static constexpr int placement_alarm = 0;
     static constexpr double default_speed = 7;
     /// How far a finger may stray and still tap.
-    static constexpr double cancel_luft = 15;
+    double cancel_luft = 15;
 
     // Record and life (item.cpp)
 

@@ -1,0 +1,136 @@
+#include "household/living/music.hpp"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/core/random.hpp"
+#include "framework/sound/sounds.hpp"
+#include "items/placement/placement.hpp"
+
+namespace {
+
+struct Disk {
+    std::string_view picture;
+    int skin;
+    std::optional<Sound> melody;
+};
+
+constexpr Disk disks[] = {
+    {"disk1.png", 1, {}}, {"disk2.png", 2, snd_speaker_melody_0}, {"disk3.png", 3, snd_speaker_melody_1},
+    {"disk4.png", 5, {}}, {"disk5.png", 4, snd_speaker_melody_2}, {"disk6.png", 6, {}},
+};
+
+constexpr std::array melodies{snd_speaker_melody_0, snd_speaker_melody_1, snd_speaker_melody_2};
+constexpr int melody_count = melodies.size();
+
+constexpr std::string_view animation_lid = "open_close";
+constexpr std::string_view animation_offloading = "offloading";
+
+}  // namespace
+
+obj_music_speaker_disk::obj_music_speaker_disk() {
+    objects_allowed_for_action = {Kind::of<obj_music_speaker>()};
+}
+
+void obj_music_speaker_disk::init() {
+    obj_item_interact_test::init();
+    for (const Disk& disk : disks) {
+        if (!data.sprite().ends_with(disk.picture)) continue;
+        skin_ind = disk.skin;
+        melody = disk.melody;
+    }
+}
+
+void obj_music_speaker_disk::eject(Vec2 from) {
+    set_position(from - furniture_collision_point());
+    alpha = 1;
+    move_to_start = true;
+    start_move_by_curve(spd, start_position);
+}
+
+void obj_music_speaker_disk::move_end() {
+    const bool is_back = move_to_start;
+    obj_item_interact_test::move_end();
+    // What it lay on may have been moved or shut in the meantime.
+    if (is_back) positionate_v2(*this);
+}
+
+obj_music_speaker::obj_music_speaker() {
+    is_anim = true;
+    animation_idle = "idle_off1";
+    animation_interact = "loading";
+    animation_after_interact = "idle_on";
+}
+
+void obj_music_speaker::_he_is_interat_with_me(obj_item& dropped) {
+    disk_inst_ = dropped.as<obj_music_speaker_disk>();
+    if (!disk_inst_) return;
+    disk_inst_->alpha = 0;
+    skeleton().set_skin("disk" + std::to_string(disk_inst_->skin_ind));
+    skeleton().play(animation_interact);
+}
+
+void obj_music_speaker::onTapCallback() {
+    if (skeleton().is_playing(animation_after_interact)) {
+        melody_.stop();
+        skeleton().play(animation_offloading);
+    } else if (skeleton().is_playing(animation_idle)) {
+        skeleton().play(animation_lid);
+    }
+}
+
+void obj_music_speaker::give_disk_back() {
+    if (obj_music_speaker_disk* disk = std::exchange(disk_inst_, nullptr)) disk->eject(get_coords(*disk));
+    skeleton().play(animation_idle);
+    clean();
+}
+
+void obj_music_speaker::animation_end_callback() {
+    obj_item_interact_test::animation_end_callback();
+    if (skeleton().is_playing(animation_after_interact)) {
+        if (!melody_ && disk_inst_ && disk_inst_->melody) melody_ = play_own_sound(*disk_inst_->melody);
+    } else if (skeleton().is_playing(animation_lid)) {
+        skeleton().play(animation_idle);
+    } else if (skeleton().is_playing(animation_offloading)) {
+        give_disk_back();
+    }
+}
+
+obj_music_speaker_tap::obj_music_speaker_tap() {
+    is_anim = true;
+    animation_idle = "idle_off";
+    animation_interact = "idle_on2";
+}
+
+void obj_music_speaker_tap::on_create() {
+    obj_item_interact_test::on_create();
+    melody_index_ = dice().integer(0, melody_count - 1);
+}
+
+void obj_music_speaker_tap::onTapCallback() {
+    if (skeleton().is_playing(animation_idle)) {
+        melody_ = play_own_sound(melodies[melody_index_]);
+        skeleton().play(animation_interact);
+    } else {
+        melody_.stop();
+        skeleton().play(animation_idle);
+        melody_index_ = (melody_index_ + 1) % melody_count;
+    }
+}
+
+obj_music_box::obj_music_box() {
+    is_anim = true;
+    animation_idle = "idle_off";
+}
+
+void obj_music_box::onTapCallback() {
+    if (!skeleton().is_playing(animation_idle)) return;
+    melody_ = play_own_sound(snd_box);
+    skeleton().play("idle_on");
+}
+
+void obj_music_box::on_step() {
+    obj_item_interact_test::on_step();
+    if (!melody_ && !skeleton().is_playing(animation_idle)) skeleton().play(animation_idle);
+}

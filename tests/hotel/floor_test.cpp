@@ -57,6 +57,7 @@ TEST_F(Floor, LaysOutARightSideSuite) {
     EXPECT_EQ(the<camera>()->left_bord, -508);
     EXPECT_EQ(the<camera>()->right_bord, 6152);
     EXPECT_EQ(global().view_x, 100);
+    EXPECT_EQ(room_at(4832).room_light_instance->area, (Rect{4112, -112.5, 6152, 687.5}));
 }
 
 TEST_F(Floor, SlicesTakeTheColoursOfTheWallsBesideThem) {
@@ -68,9 +69,6 @@ TEST_F(Floor, SlicesTakeTheColoursOfTheWallsBesideThem) {
 }
 
 TEST_F(Floor, EnteringAndLeavingMovesNothingInAnySuite) {
-    if (!Kind::named("obj_item_bed") || !Kind::named("obj_item_fridge") || !Kind::named("obj_item_wish_list")) {
-        GTEST_SKIP() << "The rooms hold kinds that are not linked in";
-    }
     for (int suite = 0; suite < room_cnt; ++suite) {
         play.enter_suite(suite);
         std::vector<std::string> files;

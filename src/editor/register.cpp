@@ -1,5 +1,56 @@
 #include "editor/register.hpp"
 
+#include "editor/debug/overlay.hpp"
+#include "editor/kit/buttons.hpp"
+#include "editor/kit/change_stack.hpp"
+#include "editor/kit/file_browser.hpp"
+#include "editor/prefab/door_handle.hpp"
+#include "editor/prefab/key_lists.hpp"
+#include "editor/prefab/parameters_editor.hpp"
+#include "editor/prefab/prefab_editor.hpp"
+#include "editor/prefab/rule_lists.hpp"
+#include "editor/prefab/zone_handle.hpp"
 #include "engine/world/world.hpp"
+#include "framework/rooms/rooms.hpp"
 
-void register_editor(World&) {}
+namespace {
+
+void register_kit(KindRegistry& kinds) {
+    kinds.add<obj_gui_clickable_list>();
+    kinds.add<obj_list_data>();
+    kinds.add<obj_list_skins>();
+    kinds.add<obj_list_files>();
+    kinds.add<obj_list_items_select>();
+    kinds.add<obj_btn_editor_btn>();
+    kinds.add<obj_btn_editor_btn_ind>();
+    kinds.add<obj_change_stack>();
+    kinds.add<obj_selected_prefab>();
+    kinds.add<obj_debug_items_debug_drawer>();
+}
+
+void register_prefab_editor(World& world) {
+    KindRegistry& kinds = world.kinds;
+    kinds.add<obj_editor_prefabs_controller>();
+    kinds.add<obj_selected_prefab_parameters_editor>();
+    kinds.add<obj_list_item_slots>();
+    kinds.add<obj_list_item_doors>();
+    kinds.add<obj_list_item_shadows>();
+    kinds.add<obj_list_depth>();
+    kinds.add<obj_list_paint_info>();
+    kinds.add<obj_list_tags>();
+    kinds.add<obj_list_item_tags>();
+    kinds.add<obj_list_item_names>();
+    kinds.add<obj_list_skins_dors>();
+    kinds.add<obj_editor_item_slots>();
+    kinds.add<obj_editor_door>();
+    kinds.add<obj_editor_shadow>();
+    kinds.add<obj_editor_origin>();
+    world.add_room(rm_editor_objects, build_prefab_editor_room, editor_background);
+}
+
+}  // namespace
+
+void register_editor(World& world) {
+    register_kit(world.kinds);
+    register_prefab_editor(world);
+}

@@ -35,6 +35,7 @@ struct FileRow {
 
     std::string path() const { return data.text("path"); }
     std::string sprite() const { return data.text("sprite", "spr_gear"); }
+    std::string skin() const { return data.text("animation_skin"); }
 };
 
 /// The way up, the folders by name, then the files that hold a record.

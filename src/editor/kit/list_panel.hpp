@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/world/room.hpp"
 #include "framework/touch/touch_target.hpp"
 
 /// Behind every editor: black marks and white ones both read on it.
@@ -58,7 +59,7 @@ protected:
     /// From `indent` on, centred on the row's height.
     void draw_row_text(int row, std::string_view text, double indent, Color color, Keep keep = Keep::start) const;
     /// Centred `indent` from the left edge, and shrunk to fit the row.
-    void draw_row_picture(int row, Image picture, double indent) const;
+    void draw_row_picture(int row, Image picture, double indent, std::string_view skin = "") const;
     void draw_row_frame(int row) const;
     Color row_color(int row) const;
     /// Makes room, up to a limit, for a text that starts `indent` further in than a plain row's.
@@ -73,3 +74,6 @@ private:
 /// Whether this frame's press landed on the rows of a panel, which may have closed since. Panels hear a press before
 /// the front-most target does, so what lies under them asks this in `on_press`.
 bool is_press_on_list();
+
+/// A picture or a skeleton at rest in the middle of `area`, shrunk to fit it and never enlarged.
+void draw_thumbnail(Image picture, const Rect& area, std::string_view skin = "");

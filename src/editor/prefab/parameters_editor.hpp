@@ -34,7 +34,6 @@ private:
     std::string key_of(int row) const { return prefab_data.begin()[row].key; }
     void actualize_data_variables();
     void actualize_data_variables_all();
-    void note_changed(std::string_view key);
     void create_reset_buttons();
     void reset_data(int row);
 };

@@ -10,21 +10,12 @@ double in_range(double value) {
     return clamp(value, -limit, limit);
 }
 
-Vec2 read_pair(const List& pair) {
-    return {in_range(pair[0].number()), in_range(pair[1].number())};
-}
-
 std::vector<std::string> read_texts(const List& list) {
     std::vector<std::string> texts;
     for (const Value& value : list) {
         if (value.is_text()) texts.push_back(value.text());
     }
     return texts;
-}
-
-/// The editors store some slot numbers as texts.
-int read_slot(const Value& value) {
-    return value.is_text() ? to_int(parse_number(value.text()).value_or(-1)) : value.integer(-1);
 }
 
 /// `read` also gets the position in the list. Elements that are no records are left out.
@@ -134,6 +125,14 @@ std::vector<ShadowData> ItemData::shadows() const {
 
 Vec2 read_point(const Record& record, std::string_view x_key, std::string_view y_key) {
     return {in_range(record.number(x_key)), in_range(record.number(y_key))};
+}
+
+Vec2 read_pair(const List& pair) {
+    return {in_range(pair[0].number()), in_range(pair[1].number())};
+}
+
+int read_slot(const Value& value) {
+    return value.is_text() ? to_int(parse_number(value.text()).value_or(-1)) : value.integer(-1);
 }
 
 Polygon item_slots_struct_to_array(const Record& zone, Vec2 at, double scale_x) {

@@ -109,6 +109,10 @@ public:
 
 /// Two keys of a record as a point, brought into a range in which sums of points stay numbers.
 Vec2 read_point(const Record& record, std::string_view x_key = "_x", std::string_view y_key = "_y");
+/// The same for `[x, y]`.
+Vec2 read_pair(const List& pair);
+/// A slot's number, which the editors store as a text in rules; -1 for anything else.
+int read_slot(const Value& value);
 
 /// The corners "x1", "y1", "x2"... of a zone, for an owner that stands at `at`. Only x is scaled.
 Polygon item_slots_struct_to_array(const Record& zone, Vec2 at = {}, double scale_x = 1);

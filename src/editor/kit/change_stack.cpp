@@ -1,0 +1,49 @@
+#include "editor/kit/change_stack.hpp"
+
+#include "engine/input/desktop.hpp"
+#include "engine/world/room.hpp"
+
+namespace {
+
+void move_top(std::vector<std::string>& from, std::vector<std::string>& to) {
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+}
+
+}  // namespace
+
+void obj_change_stack::add_change_to_stack(const Record& state) {
+    upd_stack_.push_back(to_json(state));
+    upd_stack_y_.clear();
+}
+
+void obj_change_stack::clear_stack() {
+    if (is_room_persistent()) return;
+    upd_stack_.clear();
+    upd_stack_y_.clear();
+}
+
+void obj_change_stack::on_step() {
+    if (!ctrl_held()) return;
+    if (key_pressed(Key::z) && !shift_held()) {
+        undo();
+    } else if (key_pressed(Key::y) || key_pressed(Key::z)) {
+        redo();
+    }
+}
+
+void obj_change_stack::undo() {
+    if (upd_stack_.size() > 1) move_top(upd_stack_, upd_stack_y_);
+    if (!upd_stack_.empty()) apply_current();
+}
+
+void obj_change_stack::redo() {
+    if (upd_stack_y_.empty()) return;
+    move_top(upd_stack_y_, upd_stack_);
+    apply_current();
+}
+
+void obj_change_stack::apply_current() const {
+    const std::optional<Value> state = parse_json(upd_stack_.back());
+    if (state && data_callback) data_callback(state->record());
+}

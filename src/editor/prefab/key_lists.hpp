@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/kit/pop_up_list.hpp"
+#include "editor/kit/selected_prefab.hpp"
+
+/// Opens a zone in its handle, or a zone's tag or name rule, by the key that it was opened for.
+class obj_list_item_slots : public PopUpList {
+public:
+    void edit_parameter(const std::string& row) override;
+};
+
+class obj_list_item_doors : public PopUpList {
+public:
+    void edit_parameter(const std::string& row) override;
+};
+
+class obj_list_item_shadows : public PopUpList {
+public:
+    void edit_parameter(const std::string& row) override;
+};
+
+/// The first row shows the depth level, and each of the others steps it.
+class obj_list_depth : public InstantList {
+public:
+    void init() override;
+    void edit_parameter(const std::string& row) override;
+
+private:
+    void show_depth();
+};
+
+/// Chooses among the paint sets that it is given as rows, or none.
+class obj_list_paint_info : public InstantList {
+public:
+    void init() override;
+    void edit_parameter(const std::string& row) override;
+};
+
+/// The left edge of the parameter editor, if there is one.
+std::optional<double> parameters_edge();
+
+/// Opens a list in front of the selected prefab.
+template <class PopUp>
+void spawn_pop_up_list(std::vector<std::string> rows, Record prefab, std::string_view key) {
+    const obj_selected_prefab* preview = the<obj_selected_prefab>();
+    const Vec2 at = preview ? preview->position() : room_centre;
+    open_pop_up_list<PopUp>(at, preview ? preview->depth - 1 : 0, std::move(rows), std::move(prefab), key).right_limit =
+        parameters_edge();
+}

@@ -1,0 +1,146 @@
+#include "editor/prefab/zone_handle.hpp"
+
+#include <cmath>
+
+#include "engine/core/text.hpp"
+#include "engine/graphics/draw.hpp"
+#include "engine/input/desktop.hpp"
+#include "engine/world/view.hpp"
+#include "framework/globals.hpp"
+#include "framework/images/fonts.hpp"
+#include "framework/screen/screen.hpp"
+#include "items/records/item_data.hpp"
+
+namespace {
+
+/// How near to a corner the pointer has to be.
+constexpr double grab_reach = 50;
+constexpr double remove_reach = 20;
+constexpr double insert_reach = 500;
+
+constexpr size_t fewest_corners = 3;
+constexpr Color magenta{255, 0, 255};
+
+}  // namespace
+
+void obj_editor_item_slots::on_create() {
+    const List zones = prefab_data.list("items_slots");
+    if (my_index_ == zones.size()) {
+        corners_ = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+        return array_to_struct();
+    }
+    Record zone = zones[my_index_].record();
+    zone.set_if_absent("index", my_index_);
+    zone.set_if_absent("height", -1);
+    zone.set_if_absent("is_deep", false);
+    struct_to_array(zone);
+    refresh_selected_prefab();
+}
+
+void obj_editor_item_slots::struct_to_array(const Record& zone) {
+    corners_ = item_slots_struct_to_array(zone);
+    if (const double height = zone.number("height", -1); height != -1) height_mark_ = Vec2{0, top() - height};
+    is_deep_ = zone.flag("is_deep");
+}
+
+void obj_editor_item_slots::array_to_struct() {
+    Record zone;
+    for (size_t i = 0; i < corners_.size(); ++i) {
+        zone.set("x" + std::to_string(i + 1), corners_[i].x);
+        zone.set("y" + std::to_string(i + 1), corners_[i].y);
+    }
+    zone.merge({{"index", my_index_}, {"height", my_height()}, {"is_deep", is_deep_}});
+    prefab_data.list("items_slots").set(my_index_, zone);
+}
+
+double obj_editor_item_slots::top() const {
+    return corners_.empty() ? 0 : Rect::around(corners_).top;
+}
+
+std::optional<int> obj_editor_item_slots::nearest_corner(Vec2 point, double reach) const {
+    std::optional<int> nearest;
+    for (int i = 0; i < std::ssize(corners_); ++i) {
+        const double gap = distance(corners_[i], point);
+        if (gap >= reach) continue;
+        reach = gap;
+        nearest = i;
+    }
+    return nearest;
+}
+
+std::optional<int> obj_editor_item_slots::place_for_corner(Vec2 point) const {
+    const int count = static_cast<int>(corners_.size());
+    if (count == 0) return 0;
+    const std::optional<int> nearest = nearest_corner(point, insert_reach);
+    const int next = nearest ? (*nearest + 1) % count : 0;
+    const int previous = (nearest.value_or(0) + count - 1) % count;
+
+    if (Rect::around(corners_).contains(point)) {
+        const bool is_near =
+            distance(corners_[next], point) < insert_reach || distance(corners_[previous], point) < insert_reach;
+        return is_near ? nearest : std::nullopt;
+    }
+    const Vec2 to_next = corners_[next] - point;
+    const Vec2 to_previous = corners_[previous] - point;
+    const bool is_above_or_below_both = to_next.y * to_previous.y > 0;
+    const double Vec2::*axis = is_above_or_below_both ? &Vec2::y : &Vec2::x;
+    return std::abs(to_previous.*axis) < std::abs(to_next.*axis) ? previous : next;
+}
+
+void obj_editor_item_slots::on_global_press() {
+    held_corner_ = ctrl_held() ? std::nullopt : nearest_corner(mt_mouse() - origin(), grab_reach);
+    md = held_corner_ || ctrl_held();
+    if (!md) destroy_now();
+}
+
+void obj_editor_item_slots::on_step() {
+    if (!md) return;
+    const Vec2 pointer = mt_mouse() - origin();
+    if (held_corner_) {
+        corners_[*held_corner_] = pointer;
+    } else {
+        height_mark_ = pointer;
+    }
+    if (ctrl_held() && shift_held() && alt_held()) height_mark_.reset();
+}
+
+void obj_editor_item_slots::on_global_release() {
+    if (!md) return;
+    md = false;
+    array_to_struct();
+    refresh_selected_prefab();
+}
+
+void obj_editor_item_slots::on_key_pressed(Key key) {
+    const Vec2 pointer = pointer_in_room() - origin();
+    if (key == Key::d) {
+        is_deep_ = !is_deep_;
+    } else if (md) {
+        // The held corner has to keep its number.
+        return;
+    } else if (key == Key::keypad_plus) {
+        if (const auto place = place_for_corner(pointer)) corners_.insert(corners_.begin() + *place, pointer);
+    } else if (key == Key::keypad_minus) {
+        const auto corner = nearest_corner(pointer, remove_reach);
+        if (corner && corners_.size() > fewest_corners) corners_.erase(corners_.begin() + *corner);
+    } else {
+        return;
+    }
+    array_to_struct();
+}
+
+void obj_editor_item_slots::on_draw() {
+    const double size = global().game_height / max_height;
+    for (size_t i = 0; i < corners_.size(); ++i) {
+        draw_line(origin() + corners_[i], origin() + corners_[(i + 1) % corners_.size()], colors::red);
+    }
+    for (size_t i = 0; i < corners_.size(); ++i) {
+        const Vec2 corner = origin() + corners_[i];
+        draw_disc(corner, 5 * size, colors::green);
+        draw_text(font0, std::to_string(i), {.at = corner - Vec2{0, 3}, .scale = both(size), .tint = colors::black},
+                  {Align::centre, VerticalAlign::bottom});
+    }
+    if (height_mark_) draw_line(origin() + *height_mark_, origin() + Vec2{height_mark_->x, top()}, magenta);
+    draw_text(Font3, "my_height " + number_text(my_height()), {.at = origin() - Vec2{100, 100}});
+    draw_text(Font3, "_is_deep " + to_text(is_deep_), {.at = origin() - Vec2{100, 75}});
+}

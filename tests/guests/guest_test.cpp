@@ -1,7 +1,6 @@
 #include "framework/globals.hpp"
-#include "hotel/rooms/room_light.hpp"
-#include "household/kitchen/plates.hpp"
-#include "items/interactions/liquids.hpp"
+#include "household/liquids/vessels.hpp"
+#include "household/living/lights.hpp"
 #include "items/kinds/furniture.hpp"
 #include "visit.hpp"
 
@@ -92,25 +91,25 @@ TEST_F(Guest, FollowsTheViewOnlyWithAWish) {
     EXPECT_DOUBLE_EQ(the<obj_wish>()->x, guest().x - 150) << "The cloud stands towards the middle";
 }
 
-TEST_F(Guest, HoldsAThingForTenSecondsUnlessItIsPulledAway) {
+TEST_F(Guest, HoldsAToyForTenSecondsUnlessItIsPulledAway) {
     enter();
     stand_at(800);
-    obj_item& thing = put_near_guest("item_plate_plain");
-    drop_item_at(thing, chest());
+    obj_item& toy = put_near_guest("item_beer_01");
+    drop_item_at(toy, chest());
     EXPECT_EQ(count_events("drag_in_hands"), 1);
     play.step(seconds(10) - 5);
-    EXPECT_LT(distance(thing.contact_point(), chest()), 25);
+    EXPECT_LT(distance(toy.contact_point(), chest()), 25);
     ASSERT_TRUE(plays("item_end", 10));
-    ASSERT_TRUE(play.wait_until([&] { return !thing.is_move_by_curve; }));
-    EXPECT_TRUE(thing.parent && thing.mt_enable && !thing.is_busy());
+    ASSERT_TRUE(play.wait_until([&] { return !toy.is_move_by_curve; }));
+    EXPECT_TRUE(toy.parent && toy.mt_enable && !toy.is_busy());
 
-    ASSERT_TRUE(guest().give_item(thing));
-    thing.mt_enable = false;
+    ASSERT_TRUE(guest().give_item(toy));
+    toy.mt_enable = false;
     ASSERT_TRUE(plays("item_idle"));
     play.press(pixel(chest()));
     play.slide(pixel(chest() + Vec2{240, 0}));
-    EXPECT_EQ(drag_id(), &thing);
-    EXPECT_GT(thing.x, guest().x + 150);
+    EXPECT_EQ(drag_id(), &toy);
+    EXPECT_GT(toy.x, guest().x + 150);
     EXPECT_FALSE(guest().dragged);
     EXPECT_TRUE(guest().skeleton().is_playing("item_release"));
 }
@@ -118,7 +117,7 @@ TEST_F(Guest, HoldsAThingForTenSecondsUnlessItIsPulledAway) {
 TEST_F(Guest, WalksOffEmptyHandedWhilePuttingSomethingDown) {
     enter();
     voice({WishType::activity, "fish"});
-    drop_item_at(put_near_guest("item_plate_plain"), chest());
+    drop_item_at(put_near_guest("item_beer_01"), chest());
     ASSERT_TRUE(plays("item_end", seconds(11)));
     scroll_to(play, 0);
     play.step();
@@ -134,7 +133,7 @@ TEST_F(Guest, EatsWhatItWishedForWhereverThatIsDropped) {
     ASSERT_TRUE(plays("act_eating2"));
     EXPECT_FALSE(chicken);
     play.tap(pixel(chest()));
-    EXPECT_FALSE(guest().give_item(put_near_guest("item_plate_plain"))) << "Its mouth is full";
+    EXPECT_FALSE(guest().give_item(put_near_guest("item_beer_01"))) << "Its mouth is full";
 
     ASSERT_TRUE(plays("act_joy"));
     EXPECT_EQ(count_events("drag_in_head"), 1);
@@ -165,6 +164,35 @@ TEST_F(Guest, EatsOtherFoodOnlyFromAboveAndPutsThePlateDown) {
     EXPECT_TRUE(plate.visible && plate.mt_enable && !plate.is_busy());
 }
 
+TEST_F(Guest, DrinksFromAGlassOrACupAndThanksAlsoForWhatItDidNotAskFor) {
+    enter();
+    stand_at(800);
+    voice({WishType::drink, "orange"});
+    const auto serve = [&](std::string_view prefab, const LiquidData& liquid, Vec2 at) -> LiquidContainer& {
+        auto& vessel = *put_near_guest(prefab).as<LiquidContainer>();
+        vessel.set_liquid(&liquid);
+        vessel.is_filled = true;
+        drop_item_at(vessel, at);
+        return vessel;
+    };
+
+    const LiquidContainer& glass = serve("item_glass", liquids::jucie_orange, chest());
+    ASSERT_TRUE(plays("act_drink_glass"));
+    EXPECT_EQ(guest().skeleton().slot_color("w4"), liquids::jucie_orange.slot_base_color);
+    ASSERT_TRUE(plays("act_joy"));
+    EXPECT_EQ(saved_mood(), 60);
+    EXPECT_TRUE(glass.visible && glass.mt_enable && !glass.is_filled);
+
+    clear_all_room_wish();
+    play.step(seconds(4));
+    each<Pickup>().destroy_all();
+    serve("item_cup", liquids::tea, head());
+    ASSERT_TRUE(plays("act_drink_cup"));
+    ASSERT_TRUE(comes_to_rest());
+    EXPECT_EQ(count_events("drinking"), 2);
+    EXPECT_EQ(saved_mood(), 63);
+}
+
 TEST_F(Guest, ForgetsAMealThatAWalkCutsShort) {
     enter();
     voice({WishType::food, "chicken"});
@@ -181,7 +209,7 @@ TEST_F(Guest, ForgetsAMealThatAWalkCutsShort) {
 struct Sleep : Visit {
     void SetUp() override {
         enter({{"day_timer", 5400}});
-        stand_at(the<obj_item_bed_blanket>()->x + 300);
+        stand_at(the<obj_item_bed_blanket>()->x + 130);
     }
 
     void put_to_bed() {
@@ -189,24 +217,25 @@ struct Sleep : Visit {
         EXPECT_EQ(guest().cur_state, Posture::lying);
     }
 
-    /// For as long as it takes the guest to notice.
-    [[nodiscard]] bool sleeps_in_the_dark() {
-        return play.wait_until(
-            [] {
-                for (obj_room_light& light : each<obj_room_light>()) light.cur_light_str = light.next_light_str = 0.25;
-                return guest().skeleton().is_playing("sleep");
-            },
-            seconds(10));
+    void draw_curtain() {
+        const obj_item_shtore& curtain = *each<obj_item_shtore>().nearest(guest().position());
+        const Rect box = window_box(curtain);
+        play.tap(box.corner() + box.size() * Vec2{0.1, 0.3});
+        EXPECT_TRUE(curtain.closed);
     }
+
+    void ring_clock() { play.tap(find_item("item_item_watch_rect_blue")); }
+    [[nodiscard]] bool falls_asleep() { return plays("sleep", seconds(10)); }
 };
 
 TEST_F(Sleep, AFullSleepInTheDarkFulfilsTheWishOnce) {
     voice({WishType::activity, "sleep"});
     put_to_bed();
-    EXPECT_FALSE(plays("sleep")) << "It is light";
+    EXPECT_FALSE(falls_asleep()) << "It is light";
     EXPECT_EQ(guest().y, 475);
 
-    ASSERT_TRUE(sleeps_in_the_dark());
+    draw_curtain();
+    ASSERT_TRUE(falls_asleep());
     play.step(seconds(60) - 1);
     EXPECT_FALSE(the<obj_wish>()->visible);
     EXPECT_EQ(saved_mood(), 50);
@@ -215,23 +244,24 @@ TEST_F(Sleep, AFullSleepInTheDarkFulfilsTheWishOnce) {
     EXPECT_THAT(queued(), ElementsAre());
 
     clear_all_room_wish();
-    EXPECT_FALSE(sleeps_in_the_dark());
+    EXPECT_FALSE(falls_asleep());
 }
 
 TEST_F(Sleep, AClockSpoilsThatSleepButNotTheNext) {
     voice({WishType::activity, "sleep"});
     put_to_bed();
-    ASSERT_TRUE(sleeps_in_the_dark());
-    guest().wake_by_clock();
+    draw_curtain();
+    ASSERT_TRUE(falls_asleep());
+    ring_clock();
     ASSERT_TRUE(plays("idle_01", seconds(3)));
     EXPECT_EQ(saved_mood(), 50);
 
     put_to_bed();
-    ASSERT_TRUE(sleeps_in_the_dark());
-    guest().wake_by_clock();
+    ASSERT_TRUE(falls_asleep());
+    ring_clock();
     play.tap(pixel(head()));
     ASSERT_TRUE(plays("act_sleep", 1));
-    ASSERT_TRUE(sleeps_in_the_dark());
+    ASSERT_TRUE(falls_asleep());
     ASSERT_TRUE(plays("idle_01", seconds(63)));
     EXPECT_EQ(saved_mood(), 60);
 }
@@ -239,7 +269,8 @@ TEST_F(Sleep, AClockSpoilsThatSleepButNotTheNext) {
 TEST_F(Sleep, AnotherWishKeepsItAwakeAndGetsItOutOfBed) {
     voice({WishType::activity, "tv"});
     put_to_bed();
-    EXPECT_FALSE(sleeps_in_the_dark());
+    draw_curtain();
+    EXPECT_FALSE(falls_asleep());
     scroll_to(play, 0);
     play.step();
     ASSERT_TRUE(comes_to_rest());

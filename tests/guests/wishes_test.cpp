@@ -8,6 +8,7 @@
 #include "guests/wishes/decorating_wishes.hpp"
 #include "guests/wishes/wish_buttons.hpp"
 #include "guests/wishes/wish_list_dialog.hpp"
+#include "hotel/floor/camera.hpp"
 #include "hotel/tablet/tablet.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/rewards.hpp"
@@ -183,6 +184,22 @@ TEST_F(Wishes, ATapOnTheCloudLeadsToWhatIsNeeded) {
     EXPECT_TRUE(play.wait_until([] { return decor_tablet()->is_open; }));
 }
 
+TEST_F(Wishes, EveryNamedWishHasAnIconAndLeadsSomewhere) {
+    enter();
+    for (const WishType type : {activity, drink, food}) {
+        for (const std::string_view name : wish_names(type)) {
+            if (name == "picture") continue;
+            controller().change_wish();
+            voice({type, std::string(name)});
+            the<camera>()->velocity = 0;
+            the<obj_wish>()->on_press();
+            EXPECT_NE(the<camera>()->velocity, 0) << name;
+            scroll_to(play, guest().x);
+        }
+    }
+    EXPECT_THAT(journal()->messages, testing::IsEmpty());
+}
+
 TEST_F(Wishes, AHintCostsFiveCoinsOnceForEachWish) {
     enter({{"coin_cnt", 4}});
     voice({drink, "tea"});
@@ -222,6 +239,40 @@ TEST_F(Wishes, AVideoChangesTheWish) {
     EXPECT_EQ(each<obj_wish>().count(), 1);
     EXPECT_EQ(each<obj_btn_change_wish>().count(), 1);
     EXPECT_EQ(saved_mood(), 50);
+}
+
+struct WishList : Visit {
+    static int ticks() {
+        return each<obj_wish_list_mark>().count_if([](const auto& mark) { return mark.draw_gui && mark.visible; });
+    }
+
+    void SetUp() override {
+        enter();
+        fill_wish_lists(suite);
+        suite_record(suite).set("wish_list_done", List{true, false, true, false, false});
+    }
+};
+
+TEST_F(WishList, ShowsWhatIsDoneAndLeavesNothingBehind) {
+    play.tap(scroll_into_view(play, find_item("item_wish_list")));
+    EXPECT_EQ(ticks(), 2);
+    play.tap(Vec2{20, 300});
+    EXPECT_FALSE(the<obj_wish_list_dlg>() || is_screen_locked() || ticks());
+}
+
+TEST_F(WishList, InItsLessonItWaitsForTheScript) {
+    set_tutorial_stage(Tutorial::wish_list);
+    controller().stage_ftue = 8;
+    open_wish_list();
+    play.hit_key(Key::backspace);
+    EXPECT_TRUE(the<obj_wish_list_dlg>());
+    EXPECT_EQ(ticks(), 0);
+
+    controller().stage_ftue = 9;
+    play.step();
+    EXPECT_EQ(ticks(), 2);
+    play.hit_key(Key::backspace);
+    EXPECT_FALSE(the<obj_wish_list_dlg>());
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(Guest, ForgetsAMealThatAWalkCutsShort) {
 
 struct Sleep : Visit {
     void SetUp() override {
-        enter({{"day_timer", 5400}});
+        enter();
         stand_at(the<obj_item_bed_blanket>()->x + 130);
     }
 

@@ -28,8 +28,9 @@ struct Visit : testing::Test {
     static int saved_mood() { return storage().read_map("hotel_data.json")->record("room_2").integer("mood"); }
     int count_events(std::string_view text) const { return play.count_events("other", text); }
 
-    /// The guest stands in the middle of the view, and wishes for nothing.
-    void enter(const Record& hotel = {}) {
+    /// The guest stands in the middle of the view, and wishes for nothing. The day outlasts any test.
+    void enter(Record hotel = {}) {
+        hotel.set_if_absent("day_timer", seconds(1000));
         play.plant_hotel(hotel);
         play.enter_suite(suite);
         stand_at(500);

@@ -1,6 +1,7 @@
 #include "editor/register.hpp"
 
 #include "editor/debug/overlay.hpp"
+#include "editor/house/house_editor.hpp"
 #include "editor/kit/buttons.hpp"
 #include "editor/kit/change_stack.hpp"
 #include "editor/kit/file_browser.hpp"
@@ -10,6 +11,11 @@
 #include "editor/prefab/prefab_editor.hpp"
 #include "editor/prefab/rule_lists.hpp"
 #include "editor/prefab/zone_handle.hpp"
+#include "editor/room/group_selector.hpp"
+#include "editor/room/override_editor.hpp"
+#include "editor/room/panels.hpp"
+#include "editor/room/room_editor.hpp"
+#include "editor/room/try_room.hpp"
 #include "engine/world/world.hpp"
 #include "framework/rooms/rooms.hpp"
 
@@ -48,9 +54,38 @@ void register_prefab_editor(World& world) {
     world.add_room(rm_editor_objects, build_prefab_editor_room, editor_background);
 }
 
+void register_room_editor(World& world) {
+    KindRegistry& kinds = world.kinds;
+    kinds.add<obj_editor_rooms_controller>();
+    kinds.add<obj_item_editor>();
+    kinds.add<obj_item_editor_bg>();
+    kinds.add<obj_item_editor_bg_wall>();
+    kinds.add<obj_item_editor_bg_floor>();
+    kinds.add<obj_list_items_room_editor>();
+    kinds.add<obj_list_created_objects>();
+    kinds.add<obj_room_editor_items_selector>();
+    kinds.add<obj_editor_prefab_override_controller>();
+    kinds.add<obj_room_editor_static_item>();
+    kinds.add<obj_debug_room_loader_controller>();
+    world.add_room(rm_room_editor, build_room_editor_room, editor_background);
+    world.add_room(rm_editor_object_in_room, build_override_editor_room, editor_background);
+    world.add_room(rm_debug_room_loading, build_try_room, editor_background);
+}
+
+void register_house_editor(World& world) {
+    KindRegistry& kinds = world.kinds;
+    kinds.add<obj_editor_hotel_controller>();
+    kinds.add<obj_editor_hotel_room_controller>();
+    kinds.add<obj_editor_hotel_room_btn>();
+    kinds.add<obj_list_rooms_editor_hotel>();
+    world.add_room(rm_editor_hotel, build_house_editor_room, editor_background);
+}
+
 }  // namespace
 
 void register_editor(World& world) {
     register_kit(world.kinds);
     register_prefab_editor(world);
+    register_room_editor(world);
+    register_house_editor(world);
 }

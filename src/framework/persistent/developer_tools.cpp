@@ -61,9 +61,11 @@ void obj_persistent_debug::step_developer_tools() {
 
 void obj_persistent_debug::on_key_pressed(Key key) {
     if (key == Key::e) toggle_editor_mode();
-    if (key == Key::r) restart_room();
     if (key == Key::digit8) resize_window({960, 640});
 
+    // Only its own button takes the item that is being edited back to the room editor.
+    if (in_room(rm_editor_object_in_room)) return;
+    if (key == Key::r) restart_room();
     if (have_peristent) {
         if (key == Key::f1 || key == Key::escape) return_to_room_editor();
         return;

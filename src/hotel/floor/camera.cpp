@@ -104,6 +104,10 @@ void camera::on_end_step() {
     } else {
         glide();
     }
+    if (!is_held_to_storey) {
+        camera_offset_x += velocity;
+        return set_view_box(Rect::at({camera_offset_x, view().camera.top + velocity_y_}, view().camera.size()));
+    }
     camera_offset_x = clamp(camera_offset_x + velocity, camera_min_, camera_max_);
     camera_offset_y = clamp(camera_offset_y + velocity_y_, ceiling_y, camera_max_y_);
     zoom();

@@ -24,6 +24,8 @@ public:
     /// The limits of the developers' zoom, as factors of the starting size.
     double min_s = 0.1;
     double max_s = 25;
+    /// Cleared, the view stays wherever it is taken, above the ceiling too.
+    bool is_held_to_storey = true;
 
     /// Takes over a touch that turned out to be a swipe. Refused in the tutorial and in the editors.
     void start_scroll(int pointer);

@@ -11,6 +11,7 @@
 #include "hotel/floor/camera.hpp"
 #include "hotel/floor/floor_buttons.hpp"
 #include "hotel/rooms/house_controller.hpp"
+#include "hotel/rooms/room_data.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/placement/placement.hpp"
 
@@ -28,7 +29,7 @@ void create_interface_and_guest() {
     instance_create<obj_btn_home>(both(64), -15100);
     instance_create(Kind::named("obj_coin_indicator"), {192, 48}, -15594);
     if (guest_of(current_suite())) {
-        instance_create(Kind::named("obj_pers"), {0, 520}, -1);
+        instance_create(Kind::named("obj_pers"), {0, character_y_position}, -1);
         instance_create(Kind::named("obj_mood_scale_room"), {right - 80, 70}, 0);
     }
     if (!tutorial_over()) return;

@@ -8,6 +8,8 @@
 inline constexpr double segment_width = 720;
 /// How far a suite's outer wall reaches beyond its last room.
 inline constexpr double outer_margin = 600;
+/// The height at which a guest stands.
+inline constexpr double character_y_position = 520;
 
 /// A room file. Keys that it does not know are kept.
 struct RoomData {

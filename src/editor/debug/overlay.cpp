@@ -32,8 +32,7 @@ void draw_prefab_zones(const obj_selected_prefab& prefab) {
         if (zone.points.empty()) continue;
         for (Vec2& point : zone.points) point = placed(point);
         draw_furniture_zone(zone.points, colors::green);
-        draw_text(Font3, "zone " + number_text(zone.index), {.at = zone.points.front(), .scale = label_scale},
-                  {.vertical = VerticalAlign::bottom});
+        draw_debug_label("zone " + number_text(zone.index), zone.points.front());
     }
 }
 
@@ -48,4 +47,11 @@ void obj_debug_items_debug_drawer::on_draw_end() {
 
 void draw_furniture_zone(const Polygon& points, Color color) {
     if (!points.empty()) draw_polygon_outline(points, color);
+}
+
+void draw_debug_label(std::string_view text, Vec2 at) {
+    const Vec2 size = text_size(Font3, text) * label_scale;
+    const Rect plate = Rect::at({at.x, at.y - size.y}, size);
+    draw_rect(plate.grown({2, 0}), colors::black, 0.6);
+    draw_text(Font3, text, {.at = plate.corner(), .scale = label_scale});
 }

@@ -18,3 +18,5 @@ public:
 };
 
 void draw_furniture_zone(const Polygon& points, Color color);
+/// White on a dark plate, so that it reads over any picture. `at` is its bottom left corner.
+void draw_debug_label(std::string_view text, Vec2 at);

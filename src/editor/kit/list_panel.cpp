@@ -16,6 +16,7 @@ namespace {
 constexpr int db_click_timer = 8;
 constexpr double widest_window = 300;
 constexpr double text_margin = 5;
+constexpr Color legible_red{255, 88, 88};
 
 struct LastListPress {
     std::int64_t frame = -1;
@@ -90,8 +91,12 @@ void obj_gui_clickable_list::draw_row(int row) {
 void obj_gui_clickable_list::draw_row_text(int row, std::string_view text, double indent, Color color,
                                            Keep keep) const {
     const Rect space{x + indent - 1, y, window().right - text_margin, window().bottom};
-    const double excess = keep == Keep::end ? text_width(font0, text) * text_scale - space.width() : 0;
-    const Vec2 at{x + indent - std::max(excess, 0.0), row_band(row).centre().y};
+    while (keep == Keep::end && text_width(font0, text) * text_scale > space.width()) {
+        const size_t slash = text.find('/', 1);
+        if (slash >= text.size() - 1) break;
+        text.remove_prefix(slash);
+    }
+    const Vec2 at{x + indent, row_band(row).centre().y};
     const WithShader clip("shd_rectCutOut", {{"v_rect", space}});
     draw_text(font0, text, {.at = at, .scale = both(text_scale), .tint = color}, {.vertical = VerticalAlign::middle});
 }
@@ -106,7 +111,7 @@ void obj_gui_clickable_list::draw_row_frame(int row) const {
 }
 
 Color obj_gui_clickable_list::row_color(int row) const {
-    return row == selected_ind || row_band(row).contains(mt_mouse()) ? colors::red : colors::white;
+    return row == selected_ind || row_band(row).contains(mt_mouse()) ? legible_red : colors::white;
 }
 
 void obj_gui_clickable_list::widen_for(std::string_view text, double indent) {

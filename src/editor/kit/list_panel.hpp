@@ -48,7 +48,7 @@ public:
     void on_draw_gui() override;
 
 protected:
-    /// What is kept in sight of a text that is too long for the window.
+    /// What is kept in sight of a text that is too long for the window: its start, or a path's last folders.
     enum class Keep { start, end };
 
     /// A press landed on the row that was selected already: opens it if the first press was just now.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/debug/overlay.hpp"
 #include "engine/core/text.hpp"
 #include "engine/graphics/draw.hpp"
 #include "engine/input/desktop.hpp"
@@ -137,10 +138,13 @@ void obj_editor_item_slots::on_draw() {
     for (size_t i = 0; i < corners_.size(); ++i) {
         const Vec2 corner = origin() + corners_[i];
         draw_disc(corner, 5 * size, colors::green);
-        draw_text(font0, std::to_string(i), {.at = corner - Vec2{0, 3}, .scale = both(size), .tint = colors::black},
-                  {Align::centre, VerticalAlign::bottom});
+        // Zones are often thin, so the numbers of the lower corners go underneath.
+        const bool is_low = corners_[i].y > Rect::around(corners_).centre().y;
+        draw_text(font0, std::to_string(i),
+                  {.at = corner + Vec2{0, is_low ? 3.0 : -3.0}, .scale = both(size), .tint = colors::black},
+                  {Align::centre, is_low ? VerticalAlign::top : VerticalAlign::bottom});
     }
     if (height_mark_) draw_line(origin() + *height_mark_, origin() + Vec2{height_mark_->x, top()}, magenta);
-    draw_text(Font3, "my_height " + number_text(my_height()), {.at = origin() - Vec2{100, 100}});
-    draw_text(Font3, "_is_deep " + to_text(is_deep_), {.at = origin() - Vec2{100, 75}});
+    draw_debug_label("my_height " + number_text(my_height()), origin() - Vec2{100, 100});
+    draw_debug_label("_is_deep " + to_text(is_deep_), origin() - Vec2{100, 75});
 }

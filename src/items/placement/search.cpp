@@ -82,7 +82,8 @@ private:
     }
 
     void visit(obj_item& holder, const SlotZone& slot) {
-        if (is_drawn_) draw_polygon_outline(slot.points, colors::green);
+        if (is_drawn_ && the(Kind::named("obj_debug_items_debug_drawer")))
+            draw_polygon_outline(slot.points, colors::green);
         const std::optional<bool> is_shut = check_doors(holder, slot.index);
         if (is_shut.value_or(false) != stays_hidden_) return;
 

@@ -353,7 +353,7 @@ TEST_F(PrefabEditor, AShadowWaitsForTheNextSaveAndTheOriginDoesNot) {
 
     open_key("furniture_collision_point");
     drag({5, 5}, {35, 45});
-    EXPECT_EQ(ItemData(saved()).unmirrored_collision_point(), (Vec2{30, 40}));
+    EXPECT_EQ(saved()["furniture_collision_point"], json(R"({"_x":30,"_y":40})"));
     EXPECT_EQ(saved()["shadows"], json(R"([{"index":0,"sprite":"sprites/misc/item_spr.png","offset":[40,60]}])"));
 }
 

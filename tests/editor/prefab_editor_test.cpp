@@ -305,13 +305,13 @@ TEST_F(PrefabEditor, AZoneIsShapedWithThePointerAndTheKeys) {
         "x4":-10,"y4":10,"index":0,"height":50,"is_deep":false})"));
 
     // The second minus would leave two corners.
-    const Value day = global().hotel_data["current_day"];
+    const Value day = global().hotel_data["cur_day"];
     hit_key_at({10, 10}, Key::keypad_minus);
     hit_key_at({10, -10}, Key::keypad_minus);
     hit_key_at({5, -5}, Key::keypad_plus);
     play.hit_key(Key::d);
     EXPECT_FALSE(saved().list("items_slots")[0].record().flag("is_deep"));
-    EXPECT_EQ(global().hotel_data["current_day"], day);
+    EXPECT_EQ(global().hotel_data["cur_day"], day);
     drag({-80, -20}, {-80, -30});
     EXPECT_EQ(saved().list("items_slots")[0], json(R"({"x1":-80,"y1":-30,"x2":5,"y2":-5,"x3":10,"y3":-10,
         "x4":-10,"y4":10,"index":0,"height":40,"is_deep":true})"));

@@ -24,6 +24,12 @@ Rect upright(Rect box) {
     return joined(Rect::at(box.corner(), {}), Rect::at({box.right, box.bottom}, {}));
 }
 
+/// A line that is thinner than a pixel can fall between two and vanish.
+double at_least_a_pixel(double width) {
+    const double pixels = graphics().painter().pixels_per_unit({});
+    return width > 0 && pixels > 0 ? std::max(width, 1 / pixels) : width;
+}
+
 /// Enough for a quarter circle to look round.
 int quarter_steps(double radius) {
     return to_int(clamp(std::sqrt(std::abs(radius)) * 2, 3, 32));
@@ -69,6 +75,7 @@ void draw_rect(Rect box, Color color, double alpha) {
 }
 
 void draw_rect_outline(Rect box, Color color, double alpha, double width) {
+    width = at_least_a_pixel(width);
     const Rect outer = upright(box).grown(both(width / 2));
     const Rect inner = outer.grown(both(-width));
     draw_rect({outer.left, outer.top, outer.right, inner.top}, color, alpha);
@@ -96,7 +103,7 @@ void draw_rounded_rect(Rect box, double radius, Color color, double alpha) {
 
 void draw_line(Vec2 from, Vec2 to, Color color, double alpha, double width) {
     if (from == to) return;
-    const Vec2 side = Vec2{from.y - to.y, to.x - from.x} * (width / 2 / distance(from, to));
+    const Vec2 side = Vec2{from.y - to.y, to.x - from.x} * (at_least_a_pixel(width) / 2 / distance(from, to));
     const StripPoint corners[] = {{from - side}, {from + side}, {to - side}, {to + side}};
     fill_strip(corners, color, alpha);
 }

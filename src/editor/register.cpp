@@ -1,10 +1,17 @@
 #include "editor/register.hpp"
 
 #include "editor/debug/overlay.hpp"
+#include "editor/debug/polygon_scene.hpp"
+#include "editor/debug/scene_selector.hpp"
+#include "editor/debug/service_menu.hpp"
+#include "editor/debug/test_room.hpp"
 #include "editor/house/house_editor.hpp"
 #include "editor/kit/buttons.hpp"
 #include "editor/kit/change_stack.hpp"
 #include "editor/kit/file_browser.hpp"
+#include "editor/lists/catalogue_editors.hpp"
+#include "editor/lists/field_list.hpp"
+#include "editor/lists/skin_editors.hpp"
 #include "editor/prefab/door_handle.hpp"
 #include "editor/prefab/key_lists.hpp"
 #include "editor/prefab/parameters_editor.hpp"
@@ -18,6 +25,7 @@
 #include "editor/room/try_room.hpp"
 #include "engine/world/world.hpp"
 #include "framework/rooms/rooms.hpp"
+#include "framework/screen/screen.hpp"
 
 namespace {
 
@@ -81,6 +89,43 @@ void register_house_editor(World& world) {
     world.add_room(rm_editor_hotel, build_house_editor_room, editor_background);
 }
 
+/// A room in which one controller sets up all the rest.
+template <class Controller>
+void add_room_of(World& world, Room room, double depth = -1) {
+    world.kinds.add<Controller>();
+    const auto build = [depth] {
+        setup_view();
+        instance_create<Controller>({}, depth);
+    };
+    world.add_room(room, build, editor_background);
+}
+
+void register_list_editors(World& world) {
+    KindRegistry& kinds = world.kinds;
+    kinds.add<obj_BASE_SKIN_DECOR_GIFT_EDITOR>();
+    kinds.add<obj_selected_prefab_skin>();
+    kinds.add<obj_planshet_EDITOR>();
+    kinds.add<obj_planshet_icon_EDITOR>();
+    kinds.add<obj_list_item_sprites_data_>();
+    add_room_of<obj_skin_object_EDITOR>(world, rm_skin_editor);
+    add_room_of<obj_skin_EDITOR>(world, rm_skin_editor_old);
+    add_room_of<obj_planshet_decor_EDITOR>(world, rm_planshet_decor_editor);
+    add_room_of<obj_planshet_quest_gift_EDITOR>(world, rm_gift_editor);
+}
+
+void register_debug_tools(World& world) {
+    KindRegistry& kinds = world.kinds;
+    kinds.add<obj_debug_gesture_activator>();
+    kinds.add<obj_debug_polygon>();
+    kinds.add<obj_debug_polygon155>();
+    kinds.add<obj_debug_polygon_substracter>();
+    kinds.add<obj_debug_room_btn>();
+    kinds.add<Object80>();
+    add_room_of<obj_debug_room_controller>(world, rm_debug);
+    add_room_of<obj_debug_room_loader_controller152>(world, rm_debug_polygon_substract);
+    add_room_of<obj_test_room>(world, rm_test_room, -2);
+}
+
 }  // namespace
 
 void register_editor(World& world) {
@@ -88,4 +133,6 @@ void register_editor(World& world) {
     register_prefab_editor(world);
     register_room_editor(world);
     register_house_editor(world);
+    register_list_editors(world);
+    register_debug_tools(world);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/clock.hpp"
+#include "engine/core/text.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/paths.hpp"
 #include "engine/storage/storage.hpp"
@@ -53,6 +55,14 @@ std::string choose_sprite_file() {
 
 std::string choose_prefab_file() {
     return prompts().choose_file("Choose prefab", "file|*.json", prefabs_folder);
+}
+
+bool confirm_and_time(const std::function<void()>& job) {
+    if (!prompts().question("Точно?")) return false;
+    const double start = game_clock().milliseconds();
+    job();
+    prompts().question("Готово за " + number_text((game_clock().milliseconds() - start) / 1000));
+    return true;
 }
 
 std::vector<std::string> get_exists_prefabs_list(std::string_view sub_folder) {

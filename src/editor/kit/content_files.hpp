@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ bool write_edited(const Record& record, std::string_view path);
 /// The file dialogs. Each gives "" when it is cancelled.
 std::string choose_sprite_file();
 std::string choose_prefab_file();
+
+/// Asks whether to do a long job, and tells afterwards how long it took. False when the answer was no.
+bool confirm_and_time(const std::function<void()>& job);
 
 /// The paths of the JSON files and of the folders, which end in "/", in that sub-folder of the prefabs or the rooms.
 std::vector<std::string> get_exists_prefabs_list(std::string_view sub_folder = "");

@@ -4,9 +4,7 @@
 #include "editor/kit/content_files.hpp"
 #include "editor/kit/selected_prefab.hpp"
 #include "editor/prefab/key_editors.hpp"
-#include "engine/core/clock.hpp"
 #include "engine/core/text.hpp"
-#include "engine/services/services.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/text_files.hpp"
 #include "items/records/item_data.hpp"
@@ -96,12 +94,11 @@ void obj_selected_prefab_parameters_editor::actualize_data_variables() {
 }
 
 void obj_selected_prefab_parameters_editor::actualize_data_variables_all() {
-    if (!prompts().question("Точно?")) return;
-    const double start = game_clock().milliseconds();
-    refresh_selected_prefab();
-    for (const std::string& path : get_files_recursive_list()) fill_in_file(path);
-    prompts().question("Готово за " + number_text((game_clock().milliseconds() - start) / 1000));
-    actualize_data_variables();
+    const auto fill_in_files = [] {
+        refresh_selected_prefab();
+        for (const std::string& path : get_files_recursive_list()) fill_in_file(path);
+    };
+    if (confirm_and_time(fill_in_files)) actualize_data_variables();
 }
 
 void obj_selected_prefab_parameters_editor::create_reset_buttons() {

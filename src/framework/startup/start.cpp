@@ -43,6 +43,12 @@ void settle_language() {
     global().current_mod = array_contains(interface_languages, spoken) ? spoken : "en";
 }
 
+/// The scene selector can enter the start room again, and what lives for the whole run must not be doubled.
+void create_once(std::string_view kind_name, Vec2 at, double depth = -1) {
+    const Kind kind = Kind::named(kind_name);
+    if (!the(kind)) instance_create(kind, at, depth);
+}
+
 }  // namespace
 
 void build_start_room() {
@@ -105,20 +111,20 @@ void obj_start::hold_logo() {
 void obj_start::create_controllers() {
     for (const char* kind : {"obj_app_services", "obj_mtPool", "obj_bg", "obj_remote_vars", "obj_time_controller",
                              "obj_debug_gesture_activator"}) {
-        instance_create(Kind::named(kind), controllers_place);
+        create_once(kind, controllers_place);
     }
     alarm[ads_alarm] = start_optimize_ ? long_wait : short_wait;
 }
 
 void obj_start::start_ads() {
     alarm[leave_alarm] = start_optimize_ && !global().remote_init ? long_wait : short_wait;
-    instance_create(Kind::named("mediation"), controllers_place);
+    create_once("mediation", controllers_place);
 }
 
 void obj_start::leave() {
     settle_language();
     set_setting();
     room_goto_ext(rm_menu, Transition::fade, true);
-    instance_create<obj_persistent_debug>({}, 0);
-    instance_create(Kind::named("obj_metrica_controller"), {}, 0);
+    create_once("obj_persistent_debug", {}, 0);
+    create_once("obj_metrica_controller", {}, 0);
 }

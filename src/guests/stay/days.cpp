@@ -62,10 +62,14 @@ void week_start() {
     global().guest_check_in = true;
 }
 
+void raise_hotel_rate(double stars) {
+    global().hotel_data.set("hotel_rate", std::min(best_rating, hotel_rate() + stars));
+}
+
 void add_hotel_rate() {
     for (int suite = 0; suite < room_cnt; ++suite) {
         if (!guest_of(suite) || !nearly(get_room_mood(suite), perfect_mood)) continue;
-        global().hotel_data.set("hotel_rate", std::min(best_rating, hotel_rate() + 0.1));
+        raise_hotel_rate(0.1);
     }
     save_hotel_data();
 }

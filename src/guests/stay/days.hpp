@@ -13,6 +13,8 @@ void day_end();
 
 /// Rates the week that has ended, and brings new guests with new lists.
 void week_start();
+/// Up to the best rating. It does not save.
+void raise_hotel_rate(double stars);
 void add_hotel_rate();
 void guest_move_out();
 void decrease_mood();

@@ -51,7 +51,7 @@ void obj_planshet_icon::on_create() {
 void obj_planshet_icon::show(Image picture, double share_of_cell) {
     set_image(picture.copy());
     const double room = cell_size * share_of_cell;
-    use_scale = picture_scale_ = room / std::max({room, picture.width(), picture.height()});
+    rest_at_scale(room / std::max({room, picture.width(), picture.height()}));
 }
 
 void obj_planshet_icon::set_cell(Vec2 centre) {

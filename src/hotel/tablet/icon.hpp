@@ -33,6 +33,7 @@ public:
 
     /// Takes a copy of the picture, and shrinks it if it is larger than that share of the cell.
     void show(Image picture, double share_of_cell);
+    void rest_at_scale(double size) { use_scale = picture_scale_ = size; }
     void set_cell(Vec2 centre);
     /// Forgets a press that has not lifted it yet.
     void let_go() { press_.reset(); }

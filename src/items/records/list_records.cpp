@@ -9,6 +9,7 @@ Record SkinData() {
         {"_scale", 1},
         {"_count", unlimited_stock},
         {"_path", ""},
+        {"_price", 1},
         {"_is_reward", false},
         {"_reward_count_to_get", 0},
         {"_hiden_reward_count_to_get", 0},

@@ -1,10 +1,12 @@
 #include "editor/debug/overlay.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/kit/selected_prefab.hpp"
 #include "engine/core/text.hpp"
 #include "engine/graphics/draw.hpp"
+#include "engine/world/view.hpp"
 #include "framework/helpers/arrays.hpp"
 #include "framework/images/fonts.hpp"
 #include "framework/persistent/debug_data.hpp"
@@ -46,7 +48,9 @@ void obj_debug_items_debug_drawer::on_draw_end() {
 }
 
 void draw_furniture_zone(const Polygon& points, Color color) {
-    if (!points.empty()) draw_polygon_outline(points, color);
+    // Thinner than a pixel, as in a zoomed-out view, a line would come out with gaps.
+    const double pixel = view().camera.width() / view().port().width();
+    if (!points.empty()) draw_polygon_outline(points, color, 1, std::max(pixel, 1.0));
 }
 
 void draw_debug_label(std::string_view text, Vec2 at) {

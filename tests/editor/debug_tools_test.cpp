@@ -43,6 +43,10 @@ TEST_F(DebugScenes, TheSelectorEntersEveryScene) {
         SCOPED_TRACE(room.name);
         if (room != rm_debug) select(room);
         EXPECT_EQ(each<obj_mtPool>().count(), 1);
+        if (!in_room(rm_editor_object_in_room)) continue;
+        // It refuses the scene keys, so its cross must work even with no item to go back with.
+        play.click({room_size.x - 32, 32});
+        ASSERT_TRUE(play.wait_for_room(rm_room_editor));
     }
 }
 

@@ -49,6 +49,7 @@ void register_prefab_editor(World& world) {
     kinds.add<obj_list_item_slots>();
     kinds.add<obj_list_item_doors>();
     kinds.add<obj_list_item_shadows>();
+    kinds.add<obj_list_item_sprites_data>();
     kinds.add<obj_list_depth>();
     kinds.add<obj_list_paint_info>();
     kinds.add<obj_list_tags>();

@@ -273,6 +273,15 @@ TEST_F(PrefabEditor, ListsAndDialogsSetTheirKeys) {
     EXPECT_EQ(saved().text("sprite"), get_prefab_data(fridge).text("sprite"));
 }
 
+TEST_F(PrefabEditor, TheSpriteListEditsTheChosenEntry) {
+    open_sample(R"({"sprites_data":[{"_skin":"a"},{"_skin":"b"}]})");
+    spawn_pop_up_list<obj_list_item_sprites_data>({}, preview().data, "sprites_data");
+    choose("Edit skin 1");
+    choose("_skin");
+    EXPECT_EQ(saved().list("sprites_data")[0].record().text("_skin"), "a");
+    EXPECT_EQ(saved().list("sprites_data")[1].record().text("_skin"), "default");
+}
+
 TEST_F(PrefabEditor, RulesAreFoundByNumberAndWrittenAsText) {
     open_sample(
         R"({"items_slots":[{},{}],"tags":["tv"],"items_tags":[{"slot":1,"type":"whitelist","tags":["food"]}]})");

@@ -49,21 +49,16 @@ void mirror(Record prefab, std::string_view key) {
     set_and_refresh(prefab, key, -ItemData(prefab).obj_direction());
 }
 
-/// `rows`, and then the label with a number for each element.
-Rows numbered(Rows rows, const std::string& label, const List& elements) {
-    for (int i = 0; i < elements.size(); ++i) rows.push_back(label + std::to_string(i));
-    return rows;
-}
-
 /// "Add new door", "Edit door 0" and so on.
 template <class PartList>
 void list_parts(Record prefab, std::string_view key, const std::string& part) {
-    spawn_pop_up_list<PartList>(numbered({"Add new " + part}, "Edit " + part + " ", prefab.list(key)), prefab, key);
+    spawn_pop_up_list<PartList>(numbered_rows({"Add new " + part}, "Edit " + part + " ", prefab.list(key)), prefab,
+                                key);
 }
 
 void list_zone_rules(Record prefab, std::string_view key) {
     const std::string label = key == "items_tags" ? "Tags for zone " : "Names for zone ";
-    spawn_pop_up_list<obj_list_item_slots>(numbered({}, label, prefab.list("items_slots")), prefab, key);
+    spawn_pop_up_list<obj_list_item_slots>(numbered_rows({}, label, prefab.list("items_slots")), prefab, key);
 }
 
 Rows paint_sets() {

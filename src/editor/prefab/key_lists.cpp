@@ -1,5 +1,6 @@
 #include "editor/prefab/key_lists.hpp"
 
+#include "editor/lists/field_list.hpp"
 #include "editor/prefab/door_handle.hpp"
 #include "editor/prefab/handles.hpp"
 #include "editor/prefab/parameters_editor.hpp"
@@ -39,6 +40,17 @@ void obj_list_item_shadows::edit_parameter(const std::string&) {
     open_part<obj_editor_shadow>(*this);
 }
 
+void obj_list_item_sprites_data::init() {
+    list = numbered_rows({"Add new skin"}, "Edit skin ", prefab_data.list(parameter_name));
+}
+
+void obj_list_item_sprites_data::edit_parameter(const std::string&) {
+    auto& fields = open_pop_up_list<obj_list_item_sprites_data_>(
+        {300, 0}, depth, {"_sprite", "_is_anim", "_anim", "_skin"}, prefab_data, parameter_name);
+    fields.setup(selected_ind - 1);
+    fields.obj_to_update = the<obj_selected_prefab>();
+}
+
 void obj_list_depth::init() {
     list = {"", "-1", "-5", "-10", "-25", "+1", "+5", "+10", "+25"};
     prefab_data.set_if_absent(parameter_name, 0);
@@ -69,6 +81,11 @@ void obj_list_paint_info::edit_parameter(const std::string& row) {
         prefab_data.record(parameter_name).set("item", row);
     }
     refresh_selected_prefab();
+}
+
+std::vector<std::string> numbered_rows(std::vector<std::string> rows, const std::string& label, const List& elements) {
+    for (int i = 0; i < elements.size(); ++i) rows.push_back(label + std::to_string(i));
+    return rows;
 }
 
 std::optional<double> parameters_edge() {

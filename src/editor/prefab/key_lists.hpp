@@ -19,6 +19,13 @@ public:
     void edit_parameter(const std::string& row) override;
 };
 
+/// Opens the fields of one entry in a record's array of sprites. No key of a prefab leads here.
+class obj_list_item_sprites_data : public PopUpList {
+public:
+    void init() override;
+    void edit_parameter(const std::string& row) override;
+};
+
 /// The first row shows the depth level, and each of the others steps it.
 class obj_list_depth : public InstantList {
 public:
@@ -35,6 +42,9 @@ public:
     void init() override;
     void edit_parameter(const std::string& row) override;
 };
+
+/// `rows`, and then the label with a number for each element.
+std::vector<std::string> numbered_rows(std::vector<std::string> rows, const std::string& label, const List& elements);
 
 /// The left edge of the parameter editor, if there is one.
 std::optional<double> parameters_edge();

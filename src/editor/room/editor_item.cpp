@@ -146,7 +146,8 @@ void obj_item_editor::on_draw() {
     const double mark_alpha = is_spawner ? 0.25 : 1;
     if (is_spawner) draw_polygon_outline(Polygon{{x - 10, y}, {x + 10, y}, {x, y - 10}}, colors::green);
     obj_item::on_draw();
-    for (const SlotZone& zone : polygons) draw_polygon_outline(zone.points, colors::green, mark_alpha);
+    for (const SlotZone& zone : polygons)
+        draw_polygon_outline(zone.points, colors::green, mark_alpha, hairline_width());
     draw_text(Font3, number_text(depth) + (data.hiden() ? "-" : ""),
               {.at = position(), .scale = both(0.7), .tint = colors::green, .alpha = mark_alpha}, centred_text);
 }

@@ -55,6 +55,10 @@ void save_edited_items() {
     if (auto* editor = the<obj_editor_rooms_controller>()) editor->save_items();
 }
 
+double hairline_width() {
+    return std::max(view().camera.width() / view().port_size.x, 1.0);
+}
+
 bool room_editor_hides_interface() {
     const auto* editor = the<obj_editor_rooms_controller>();
     return editor && editor->hide;
@@ -211,5 +215,5 @@ void obj_editor_rooms_controller::on_draw() {
 void obj_editor_rooms_controller::on_draw_end() {
     const Rect shown = view().camera;
     draw_line({shown.left, character_y_position}, {shown.right, character_y_position}, colors::yellow, 1, 5);
-    draw_rect_outline(Rect::at({}, room_size), colors::black);
+    draw_rect_outline(Rect::at({}, room_size), colors::black, 1, hairline_width());
 }

@@ -47,4 +47,7 @@ private:
 /// `save_items` of the room editor, for its items and panels.
 void save_edited_items();
 
+/// Of an outline, in room units: wide enough to show however far the view is zoomed out.
+double hairline_width();
+
 void build_room_editor_room();

@@ -4,6 +4,7 @@
 
 #include "editor/house/house_editor.hpp"
 #include "engine/graphics/draw.hpp"
+#include "engine/world/view.hpp"
 #include "framework/images/fonts.hpp"
 #include "framework/images/loading.hpp"
 
@@ -20,6 +21,11 @@ void obj_editor_hotel_room_btn::choose_rooom() {
     auto& chooser = instance_create<obj_list_rooms_editor_hotel>({}, -1000);
     chooser.object_to_update = this;
     chooser.init();
+}
+
+void obj_editor_hotel_room_btn::on_step() {
+    // It stays large enough to find and to press with the whole house in view.
+    scale = both(std::max(view().camera.width() / room_size.x / 3, 1.0));
 }
 
 void obj_editor_hotel_room_btn::on_destroy() {
@@ -52,18 +58,18 @@ void obj_list_rooms_editor_hotel::on_global_press() {
 }
 
 void obj_list_rooms_editor_hotel::draw_row(int row) {
-    draw_row_picture(row, loadSprite(list[row].sprite()), column_width / 2);
-
-    // Black does not read on the panel or on a picture, so the path has a label of its own. It leaves out what all
-    // paths start with, which the column has no room for.
     constexpr double indent = 10;
-    const Rect band = row_band(row);
-    const Rect label{band.left + 4, band.bottom - 17, band.right - 4, band.bottom - 1};
+    constexpr double label_height = 16;
+    const Rect cell = row_band(row).grown({-4, -2});
+    const Rect label{cell.left, cell.bottom - label_height, cell.right, cell.bottom};
+    draw_thumbnail(loadSprite(list[row].sprite()), {cell.left, cell.top, cell.right, label.top - 1});
+
+    // The column has no room for what all the paths start with.
     std::string text = row_text(row);
     if (text.starts_with(rooms_folder)) text.erase(0, rooms_folder.size());
     const double fit = std::min(text_scale, (column_width - 2 * indent) / text_width(font0, text));
     draw_rect(label, colors::white, 0.9);
-    draw_text(font0, text, {.at = {band.left + indent, label.centre().y}, .scale = both(fit), .tint = colors::black},
+    draw_text(font0, text, {.at = {x + indent, label.centre().y}, .scale = both(fit), .tint = colors::black},
               {.vertical = VerticalAlign::middle});
     if (row == selected_ind) draw_row_frame(row);
 }

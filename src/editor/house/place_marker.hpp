@@ -17,6 +17,7 @@ public:
 
     void on_create() override;
     void on_press() override;
+    void on_step() override;
     void on_destroy() override;
 
 private:

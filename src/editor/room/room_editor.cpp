@@ -193,7 +193,7 @@ void obj_editor_rooms_controller::change_room_size(int delta) {
     const int width = std::clamp(old_width + delta, 1, most_segments);
     if (width != old_width) resize_strip(old_width, width);
     data.record.set("width", width);
-    sd("CURRENT ROOM SIZE", width);
+    sd("CURRENT ROOM SIZE " + std::to_string(width));
 }
 
 void obj_editor_rooms_controller::try_room() const {

@@ -13,6 +13,7 @@
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/world/view.hpp"
+#include "framework/globals.hpp"
 #include "framework/rooms/room_change.hpp"
 #include "framework/saves/text_files.hpp"
 #include "framework/screen/screen.hpp"
@@ -229,7 +230,10 @@ TEST_F(RoomEditor, OverridesBelongToOneItemAndCanBeReset) {
 
     play.click({1024 - 224, 32});
     press_row(*the<obj_list_created_objects>(), "4 _*", 1);
+    const Value day = global().hotel_data["cur_day"];
+    ASSERT_TRUE(day.is_number());
     play.hit_key(Key::left_ctrl, Key::d);
+    EXPECT_EQ(global().hotel_data["cur_day"], day) << "D is also the day clock's key";
     EXPECT_EQ(saved_places(parcel), (Points{{-12, 112.5}, {0, 0}}));
     edit_overrides(room_centre, [&] {
         while (const auto* reset = the<obj_btn_editor_btn_ind>()) play.click(*reset);

@@ -15,6 +15,7 @@
 #include "items/depth_layers.hpp"
 #include "items/kinds/door.hpp"
 #include "items/kinds/furniture.hpp"
+#include "items/kinds/shadow.hpp"
 #include "items/spawning.hpp"
 
 namespace {
@@ -91,6 +92,12 @@ void obj_item_editor::take_depth() {
         depth = beneath->depth + (has_fixed_depth(*beneath) ? calculate_depth(offset) : offset);
     }
     start_depth = depth;
+    keep_parts_beside();
+}
+
+void obj_item_editor::keep_parts_beside() const {
+    for (obj_item_door* door : still_alive(list_doors)) door->depth = depth - 1;
+    for (obj_item_shadow* shadow : still_alive(shadows)) shadow->depth = depth + 1;
 }
 
 const obj_item_editor* obj_item_editor::item_beneath() const {
@@ -138,7 +145,7 @@ void obj_item_editor::on_key_pressed(Key key) {
 void obj_item_editor::on_step() {
     alpha = 1;
     obj_item::on_step();
-    for (obj_item_door* door : still_alive(list_doors)) door->depth = depth - 1;
+    keep_parts_beside();
 }
 
 void obj_item_editor::on_draw() {

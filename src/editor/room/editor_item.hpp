@@ -41,6 +41,8 @@ private:
     void show_at_rest();
     /// Comes just in front of the front-most item that it touches.
     void take_depth();
+    /// Its doors go just in front of it, and its shadows just behind.
+    void keep_parts_beside() const;
     const obj_item_editor* item_beneath() const;
     /// Gives way to a new item, built from the prefab file and the overrides as they now are.
     void respawn_me();

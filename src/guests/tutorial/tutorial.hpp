@@ -6,3 +6,6 @@ class obj_scenario_controller;
 void prepare_tutorial_stage(obj_scenario_controller& controller);
 /// Shows the hint for the present step, or plays the step itself.
 void run_tutorial_step(obj_scenario_controller& controller);
+
+/// In the lesson on eggs, cooking begins once the picture guide has been read.
+void tell_tutorial_guide_has_closed();

@@ -1,0 +1,135 @@
+#include "guests/hints/hands.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/math.hpp"
+#include "engine/world/instances.hpp"
+#include "framework/images/loading.hpp"
+#include "framework/upcalls.hpp"
+#include "hotel/upcalls.hpp"
+
+namespace {
+
+/// Before a simple hand's press and after its lift.
+constexpr int pause_frames = 10;
+constexpr double glide_speed = 20;
+
+}  // namespace
+
+Image hand_skeleton() {
+    return loadSprite("UI/hand/hand.json", "spr_hand");
+}
+
+void help_hand(Vec2 at, std::vector<Vec2> path, bool in_gui) {
+    instance_create<obj_hint>(at, in_gui ? -15599 : -15999, std::move(path), in_gui);
+}
+
+void point_hand_at(Vec2 at) {
+    help_hand(at);
+}
+
+void start_hand_guide(std::vector<HandStep> steps, bool in_gui) {
+    instance_create<obj_hint_super>({}, 0, std::move(steps), in_gui);
+}
+
+void help_hide() {
+    for (PointingHand& hand : each<PointingHand>()) hand.hide();
+}
+
+bool PointingHand::is_pressing() const {
+    return skeleton().is_playing("on") || skeleton().is_playing("idle_on");
+}
+
+void PointingHand::on_create() {
+    set_image(hand_skeleton());
+    skeleton().play("idle_off");
+    alpha = 0;
+}
+
+void PointingHand::on_draw() {
+    if (!in_gui_) draw_self();
+}
+
+void PointingHand::on_draw_gui() {
+    if (in_gui_) draw_self();
+}
+
+void obj_hint::on_alarm(int index) {
+    if (index == press_alarm) skeleton().play("on");
+    if (index == hide_alarm) hide();
+}
+
+void obj_hint::on_step() {
+    if (!show_) {
+        alpha -= 0.35;
+        if (alpha <= 0) destroy_now();
+    } else if (!at_least(alpha, 1)) {
+        alpha += 0.2;
+        if (at_least(alpha, 1)) alarm[press_alarm] = pause_frames;
+    } else if (skeleton().is_playing("idle_on")) {
+        glide();
+    }
+}
+
+void obj_hint::glide() {
+    const double left = distance(position(), path_.front());
+    if (left > glide_speed) return set_position(mix(position(), path_.front(), glide_speed / left));
+
+    set_position(path_.front());
+    path_.pop_front();
+    if (path_.empty()) skeleton().play("off");
+}
+
+void obj_hint::on_animation_end() {
+    if (skeleton().is_playing("on")) {
+        skeleton().play(path_.empty() ? "off" : "idle_on");
+    } else if (skeleton().is_playing("off")) {
+        skeleton().play("idle_off");
+        alarm[hide_alarm] = pause_frames;
+    }
+}
+
+void obj_hint_super::on_create() {
+    if (task_queue_.empty()) return destroy_now();
+    PointingHand::on_create();
+    for (const Instance& other : each<Instance>()) depth = std::min(depth, other.depth);
+    depth -= 10;
+    set_position(task_queue_.front().at);
+    angle = task_queue_.front().angle;
+    departure_ = stamp();
+}
+
+void obj_hint_super::on_step() {
+    if (is_box_or_gate_open()) return destroy_now();
+    if (show_state_ != Showing::shown) return fade();
+    if (skeleton().animation().starts_with("idle")) travel();
+}
+
+void obj_hint_super::fade() {
+    alpha += show_state_ == Showing::fading_in ? 0.1 : -0.1;
+    if (at_least(alpha, 1)) show_state_ = Showing::shown;
+    if (at_most(alpha, 0)) destroy_now();
+}
+
+void obj_hint_super::travel() {
+    const HandStep& step = task_queue_.front();
+    const double progress = ++elapsed_ < step.frames ? elapsed_ / step.frames : 1;
+    set_position(mix(departure_.at, step.at, progress));
+    angle = mix(departure_.angle, step.angle, progress);
+    if (progress == 1) finish_step();
+}
+
+void obj_hint_super::finish_step() {
+    const bool pressed = task_queue_.front().pressed;
+    if (pressed != is_pressing()) skeleton().play(pressed ? "on" : "off");
+    task_queue_.pop_front();
+    departure_ = stamp();
+    elapsed_ = 0;
+    if (task_queue_.empty()) hide();
+}
+
+void obj_hint_super::on_animation_end() {
+    if (skeleton().is_playing("on")) skeleton().play("idle_on");
+    if (skeleton().is_playing("off")) skeleton().play("idle_off");
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/world/instance.hpp"
+#include "guests/hints/hints.hpp"
+
+/// Its origin is the fingertip.
+Image hand_skeleton();
+
+/// Shows one gesture, in the room or on the interface layer, and fades away.
+class PointingHand : public Instance {
+public:
+    /// Gives up the gesture.
+    virtual void hide() = 0;
+    bool is_pressing() const;
+
+    bool is_on_interface() const override { return in_gui_; }
+    void on_create() override;
+    void on_draw() override;
+    void on_draw_gui() override;
+
+protected:
+    explicit PointingHand(bool in_gui) : in_gui_(in_gui) {}
+
+private:
+    bool in_gui_;
+};
+
+/// Taps where it stands; or presses there and drags along a path at a steady pace.
+class obj_hint : public PointingHand {
+public:
+    explicit obj_hint(std::vector<Vec2> path = {}, bool in_gui = false)
+        : PointingHand(in_gui), path_(path.begin(), path.end()) {}
+
+    void hide() override { show_ = false; }
+
+    void on_alarm(int index) override;
+    void on_step() override;
+    void on_animation_end() override;
+
+private:
+    enum AlarmIndex { press_alarm, hide_alarm };
+
+    void glide();
+
+    /// The points that it has yet to reach.
+    std::deque<Vec2> path_;
+    bool show_ = true;
+};
+
+/// Plays a queue of timed steps, which can make any gesture. It stands in front of everything, at whatever depth it
+/// is created.
+class obj_hint_super : public PointingHand {
+public:
+    explicit obj_hint_super(std::vector<HandStep> steps = {}, bool in_gui = false)
+        : PointingHand(in_gui), task_queue_(steps.begin(), steps.end()) {}
+
+    void hide() override { show_state_ = Showing::fading_out; }
+
+    void on_create() override;
+    void on_step() override;
+    void on_animation_end() override;
+
+private:
+    enum class Showing { fading_in, shown, fading_out };
+
+    void fade();
+    void travel();
+    void finish_step();
+
+    /// The first one is under way.
+    std::deque<HandStep> task_queue_;
+    /// Where that step began, and how many frames ago.
+    Stamp departure_;
+    double elapsed_ = 0;
+    Showing show_state_ = Showing::fading_in;
+};

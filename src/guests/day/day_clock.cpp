@@ -13,7 +13,7 @@
 #include "framework/sound/sounds.hpp"
 #include "framework/upcalls.hpp"
 #include "guests/stay/days.hpp"
-#include "household/lights/lamps.hpp"
+#include "household/living/lights.hpp"
 
 namespace {
 

@@ -1,0 +1,132 @@
+#include "beginner.hpp"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/random.hpp"
+#include "engine/storage/storage.hpp"
+#include "framework/rooms/rooms.hpp"
+#include "framework/saves/text_files.hpp"
+#include "guests/rewards/mood_gauge.hpp"
+#include "guests/stay/suites.hpp"
+#include "items/upcalls.hpp"
+
+namespace {
+
+constexpr Vec2 screens[]{{1024, 768}, {1280, 720}, {2520, 1080}};
+
+std::string whereabouts() {
+    return fmt::format("Stuck in stage {} at step {}", static_cast<int>(tutorial_stage()), tutorial_step());
+}
+
+std::optional<Record> saved_hotel() {
+    return storage().read_map("hotel_data.json");
+}
+
+void expect_second_morning() {
+    const Record hotel = saved_hotel().value_or(Record());
+    EXPECT_EQ(hotel.integer("FTUE", -1), 0);
+    EXPECT_EQ(hotel.integer("coin_cnt"), 32);
+    EXPECT_EQ(hotel.integer("cur_day"), 1);
+    EXPECT_EQ(hotel.integer("day_timer"), 5400);
+    EXPECT_EQ(hotel.record("room_2").integer("mood"), 50);
+    EXPECT_EQ(hotel.record("room_2").integer("wish"), saved_none);
+}
+
+TEST(Beginner, LearnsEveryLessonAndIsFirstSavedInTheEvening) {
+    Play play({.size = {1280, 720}});
+    Beginner child(play);
+    play.reach_menu();
+    using enum Tutorial;
+    for (const auto& [stage, gauge] : {std::pair{paint, 60}, {skin, 70}, {wish_list, 75}, {eggs, 80}}) {
+        ASSERT_TRUE(child.follows_hands_until(stage)) << whereabouts();
+        EXPECT_EQ(the<obj_mood_scale_room>()->mood_val, gauge);
+        EXPECT_FALSE(saved_hotel());
+    }
+
+    ASSERT_TRUE(child.follows_hands_until(tips)) << whereabouts();
+    for (int stage = 1; stage <= 6; ++stage) {
+        EXPECT_EQ(play.count_events("other", fmt::format(R"("new_ftue":{{"start":{}}})", stage)), 1) << stage;
+    }
+    EXPECT_EQ(play.count_events("other", R"({"quests":"right"})"), 4);
+    const Record evening = saved_hotel().value_or(Record());
+    EXPECT_EQ(evening.integer("FTUE"), 7);
+    EXPECT_EQ(evening.integer("day_timer", -1), 0);
+    EXPECT_EQ(evening.integer("coin_cnt"), 5);
+    EXPECT_EQ(evening.record("room_2").integer("mood"), 75);
+    EXPECT_EQ(get_undone_wishlish_items(tutorial_suite).size(), 4);
+
+    ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
+    expect_second_morning();
+
+    // What the child made of the suite is still there.
+    play.restart();
+    play.enter_suite();
+    for (const char* prefab : {"sofa_6", "picture_06"}) {
+        EXPECT_THAT(file_read_text("saved/rooms/room_living_room_f011.json"), testing::HasSubstr(prefab));
+    }
+}
+
+TEST(Beginner, FinishesOnEveryScreenAndSystem) {
+    std::uint64_t seed = 1;
+    for (const System system : {System::desktop, System::android, System::ios}) {
+        for (const Vec2 size : screens) {
+            SCOPED_TRACE(fmt::format("System {}, {} x {}", static_cast<int>(system), size.x, size.y));
+            Play play({.size = size, .system = system, .seed = ++seed});
+            play.reach_menu();
+            EXPECT_TRUE(Beginner(play).follows_hands_until(Tutorial::over)) << whereabouts();
+            expect_second_morning();
+        }
+    }
+}
+
+TEST(Beginner, FinishesAfterQuittingInEveryStage) {
+    Play play;
+    Beginner child(play);
+    play.reach_menu();
+    using enum Tutorial;
+    for (const Tutorial stage : {menu, fish, paint, skin, wish_list, eggs, tips, next_day}) {
+        ASSERT_TRUE(child.follows_hands_until(stage)) << whereabouts();
+        // Deep enough into the stage to have changed something.
+        const int hints = stage >= paint && stage <= eggs ? 3 : 0;
+        for (int hint = 0; hint < hints; ++hint) ASSERT_TRUE(child.follows_next_hand(over));
+        play.step(seconds(1));
+        play.restart();
+        ASSERT_TRUE(play.wait_for_room(rm_menu));
+        EXPECT_EQ(tutorial_stage(), stage >= tips ? tips : menu);
+    }
+    ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
+    expect_second_morning();
+}
+
+/// Taps, drags and the back key, all over the screen.
+void fidget(Play& play, Random& whim) {
+    const auto anywhere = [&] { return view().window_size * Vec2{whim.real(0, 1), whim.real(0, 1)}; };
+    for (int times = whim.integer(0, 12); times > 0 && !tutorial_over(); --times) {
+        const Vec2 start = whim.chance(0.3) ? input().pointer(0).at : anywhere();
+        if (whim.chance(0.05)) {
+            play.hit_key(Key::backspace);
+        } else if (whim.chance(0.5)) {
+            play.tap(start);
+        } else {
+            play.drag(start, anywhere());
+        }
+        play.step(whim.integer(0, 12));
+    }
+}
+
+TEST(Beginner, FinishesThoughItFidgetsBetweenTheHints) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        Play play({.size = screens[seed % std::size(screens)], .system = System::android, .seed = seed});
+        Beginner child(play);
+        Random whim(seed);
+        play.reach_menu();
+        for (int hint = 0; hint < 60 && tutorial_stage() != Tutorial::tips && !tutorial_over(); ++hint) {
+            if (tutorial_stage() != Tutorial::menu) fidget(play, whim);
+            ASSERT_TRUE(child.follows_next_hand(Tutorial::over)) << whereabouts() << " with seed " << seed;
+        }
+        EXPECT_TRUE(child.follows_hands_until(Tutorial::over)) << whereabouts() << " with seed " << seed;
+    }
+}
+
+}  // namespace

@@ -37,7 +37,9 @@ TEST_F(Day, RunsFastestInASuiteAndStandsStillInTheSettings) {
 }
 
 TEST_F(Day, LightsTheLampsTicksAndEndsWithTheResults) {
-    const auto dark_lamps = [] { return each<obj_item_lamp_parent>().count_if([](auto& lamp) { return !lamp.is_on(); }); };
+    const auto dark_lamps = [] {
+        return each<obj_item_lamp_parent>().count_if([](auto& lamp) { return !lamp.is_on(); });
+    };
     enter({{"day_timer", 1400}});
     EXPECT_GT(dark_lamps(), 0);
     play.step(100);
@@ -69,8 +71,13 @@ TEST_F(Day, IsSkippedByTheDKeyExceptInTheEditorsThatUseIt) {
 }
 
 TEST_F(Day, PaysEachGuestsTipAndThenPassesTheNight) {
-    play.plant_hotel({{"day_timer", 0}, {"cur_day", 2}, {"hotel_rate", 2}, {"coin_cnt", 10},
-                      {"room_0", suite_with(0, 19)}, {"room_1", suite_with(1, 20)}, {"room_2", suite_with(2, 75, true)}});
+    play.plant_hotel({{"day_timer", 0},
+                      {"cur_day", 2},
+                      {"hotel_rate", 2},
+                      {"coin_cnt", 10},
+                      {"room_0", suite_with(0, 19)},
+                      {"room_1", suite_with(1, 20)},
+                      {"room_2", suite_with(2, 75, true)}});
     ASSERT_TRUE(play.wait_until([] { return the<obj_day_end_win>(); }));
     const Ref<obj_day_end_win> window = the<obj_day_end_win>();
     const Instance& button = *the<obj_day_end_win_btn_next>();

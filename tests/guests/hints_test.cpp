@@ -51,14 +51,17 @@ TEST_F(Guide, ClosesByItsCrossTheBackKeyOrTheShadeAndLeavesNothing) {
     const std::function<void()> ways_out[]{
         [&] { play.click(*the<obj_wish_hint_dlg>()->close_btn); },
         [&] { play.hit_key(Key::backspace); },
-        [&] { play.tap({20, 300}); },
+        [&] {
+            play.tap({20, 300});
+        },
     };
     for (const auto& close : ways_out) {
         play.click(*the<obj_btn_help_wish>());
         play.tap(room_centre);
         play.step(15);
         ASSERT_TRUE(the<obj_wish_hint_dlg>());
-        EXPECT_EQ(each<obj_wish_hint_item>().count_if([](auto& item) { return item.skeleton().skin() == "orange"; }), 3);
+        EXPECT_EQ(each<obj_wish_hint_item>().count_if([](auto& item) { return item.skeleton().skin() == "orange"; }),
+                  3);
         close();
         play.step(10);
         EXPECT_FALSE(the<obj_wish_hint_dlg>() || the<obj_wish_hint_item>() || is_screen_locked());

@@ -24,7 +24,8 @@ public:
     /// Stops waiting for one when the tutorial reaches that stage.
     [[nodiscard]] bool follows_next_hand(Tutorial stage) {
         const auto new_hand = [] {
-            return each<PointingHand>().first_where([](const PointingHand& hand) { return hand.alpha <= 0.2 && !hand.is_pressing(); });
+            return each<PointingHand>().first_where(
+                [](const PointingHand& hand) { return hand.alpha <= 0.2 && !hand.is_pressing(); });
         };
         if (!play_.wait_until([&] { return new_hand() || tutorial_stage() == stage; }, seconds(30))) return false;
         if (tutorial_stage() != stage) imitate(watch(new_hand()));

@@ -52,7 +52,8 @@ void obj_time_controller::on_room_start() {
 }
 
 void obj_time_controller::on_key_pressed(Key key) {
-    const bool editor_uses_key = equals_to_oneof(current_room(), rm_editor_objects, rm_editor_object_in_room, rm_room_editor);
+    const bool editor_uses_key =
+        equals_to_oneof(current_room(), rm_editor_objects, rm_editor_object_in_room, rm_room_editor);
     if (key == Key::d && !editor_uses_key) next_day();
 }
 
@@ -102,7 +103,8 @@ void obj_time_indicator::on_draw_gui() {
     for (int day = 0; day < days_per_week; ++day) filled += day_w_arr[day] * clamp(days_gone - day, 0, 1);
 
     draw_self();
-    draw_image_part(load_scale_part("scale_full", "week_scale_full"), {0, 0, filled, 15}, {.at = position() - Vec2{151, 20}});
+    draw_image_part(load_scale_part("scale_full", "week_scale_full"), {0, 0, filled, 15},
+                    {.at = position() - Vec2{151, 20}});
     for (int day = 0; day < days_per_week && day + 1 <= days_gone; ++day) {
         draw_image(load_scale_part("check", "week_scale_check"), {.at = position() + Vec2{check_x_pos_arr[day], 13}});
     }

@@ -29,6 +29,10 @@ void point_hand_at(Vec2 at) {
     help_hand(at);
 }
 
+void show_drag_hint(Vec2 from, Vec2 to) {
+    help_hand(from, {to}, true);
+}
+
 void start_hand_guide(std::vector<HandStep> steps, bool in_gui) {
     instance_create<obj_hint_super>({}, 0, std::move(steps), in_gui);
 }

@@ -13,7 +13,9 @@ namespace {
 struct Prop {
     std::string_view file;
 
-    HintPicture operator()(double x, double y) const { return {loadSprite(fmt::format("sprites/items/{}", file)), {x, y}}; }
+    HintPicture operator()(double x, double y) const {
+        return {loadSprite(fmt::format("sprites/items/{}", file)), {x, y}};
+    }
 };
 
 constexpr Prop fish_food{"anim/fish_food/fish_food.json"};
@@ -128,9 +130,9 @@ HintPictures press_juice() {
 
 HintPictures draw_water() {
     return {
-        sink(-160, 0).posed("idle"),   glass(-160, 20).posed("idle_off"), lifted_hand({-160, 20}),
-        sink(0, 0).posed("idle"),      glass(0, 20).posed("idle_off"),    pressing_hand({30, 30}),
-        sink(160, 0).posed("idle2"),   glass(160, 20).posed("idle_on2"),
+        sink(-160, 0).posed("idle"), glass(-160, 20).posed("idle_off"), lifted_hand({-160, 20}),
+        sink(0, 0).posed("idle"),    glass(0, 20).posed("idle_off"),    pressing_hand({30, 30}),
+        sink(160, 0).posed("idle2"), glass(160, 20).posed("idle_on2"),
     };
 }
 
@@ -155,7 +157,9 @@ HintPictures pour_milk() {
 }
 
 HintPictures brew_tea() {
-    const auto full_kettle = [](double x, double y) { return kettle(x, y).wearing("orange").on_layer(1, &liquids::water); };
+    const auto full_kettle = [](double x, double y) {
+        return kettle(x, y).wearing("orange").on_layer(1, &liquids::water);
+    };
     return {
         sink(-230, 0).posed("idle2"),
         full_kettle(-230, 30).posed("filling", 29),
@@ -176,22 +180,17 @@ HintPictures brew_tea() {
 /// The food is put onto the slicer at one x, and a slice is taken from it at another.
 HintPictures slicing(const Prop& food, std::string_view when_cut, double first_x, double second_x, double y) {
     return {
-        slicer(first_x, y).posed("idle"),    food(first_x + 30, y - 30),           lifted_hand({first_x + 30, y - 30}),
-        slicer(second_x, y).posed(when_cut), pressing_hand({second_x - 50, y + 25}),
+        slicer(first_x, y).posed("idle"),       food(first_x + 30, y - 30),
+        lifted_hand({first_x + 30, y - 30}),    slicer(second_x, y).posed(when_cut),
+        pressing_hand({second_x - 50, y + 25}),
     };
 }
 
 HintPictures make_toast() {
     return {
-        slicer(-200, 0).posed("idle"),
-        loaf(-170, -30),
-        lifted_hand({-170, -30}),
-        slicer(-50, 0).posed("idle3"),
-        pressing_hand({-130, 50}),
-        standing_slice(60, -40),
-        toaster(60, 0).posed("idle_1"),
-        lifted_hand({60, -40}),
-        toast(200, 0),
+        slicer(-200, 0).posed("idle"),  loaf(-170, -30),           lifted_hand({-170, -30}),
+        slicer(-50, 0).posed("idle3"),  pressing_hand({-130, 50}), standing_slice(60, -40),
+        toaster(60, 0).posed("idle_1"), lifted_hand({60, -40}),    toast(200, 0),
     };
 }
 

@@ -12,6 +12,7 @@
 #include "guests/hints/hands.hpp"
 #include "guests/wishes/wish_pictures.hpp"
 #include "guests/wishes/wishes.hpp"
+#include "household/living/bed.hpp"
 #include "items/kinds/furniture.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ double scale_to_fit(Image image, Vec2 room) {
 }
 
 HintPictures guest_in_bed() {
-    const Instance* bed = the(Kind::named("obj_item_bed"));
+    const Instance* bed = the<obj_item_bed>();
     if (!bed) return {};
     const double scale = scale_to_fit(bed->image(), {320, 350});
     const auto as_it_lies = [&](const Instance& part) {

@@ -28,6 +28,12 @@ Color blink_color(int frames_left) {
 
 }  // namespace
 
+void draw_coin_count(int count, Stamp stamp) {
+    const std::string text = std::to_string(count);
+    stamp.scale = stamp.scale * std::min(1.0, 40 / text_width(fnt_coin_indicator, text));
+    draw_text(fnt_coin_indicator, text, stamp, centred_text);
+}
+
 void obj_coin_indicator::on_create() {
     set_image(loadSprite("menu/plate_money/plate_money_coin.png", "spr_money_indicator"));
 }
@@ -50,15 +56,14 @@ void obj_coin_indicator::on_end_step() {
 void obj_coin_indicator::on_draw_gui() {
     draw_self();
 
-    const std::string count = std::to_string(coin_count() + add_value);
     const double shake = 2 * std::sin(radians(coin_blink_cntr * 36));
     const Stamp number{
         .at = position() + Vec2{15 + shake, 2} * scale,
-        .scale = scale * std::min(1.0, 40 / text_width(fnt_coin_indicator, count)),
+        .scale = scale,
         .angle = angle,
         .tint = coin_blink_cntr > 0 ? blink_color(coin_blink_cntr) : coin_text_color,
     };
-    draw_text(fnt_coin_indicator, count, number, centred_text);
+    draw_coin_count(coin_count() + add_value, number);
     if (coin_blink_cntr > 0) --coin_blink_cntr;
 }
 

@@ -41,3 +41,5 @@ private:
 
 /// The colour of numbers of coins, on the counter and on price plates.
 inline constexpr Color coin_text_color{112, 67, 140};
+/// Centred, and shrunk if it is too wide for a coin plate.
+void draw_coin_count(int count, Stamp stamp);

@@ -23,12 +23,16 @@ Image heart_skeleton() {
     return loadSprite("sprites/indicator/ui_heart.json", "spr_anim_heart");
 }
 
+int mood_level(double mood) {
+    return to_int(clamp(mood / 20, 0, 4));
+}
+
 void draw_mood_dial(double mood, const Stamp& stamp) {
     Stamp needle = stamp;
     needle.angle += mix(90, -90, clamp(mood / perfect_mood, 0, 1));
     draw_image(Image::builtin("spr_mood_scale_base"), stamp);
     draw_image(Image::builtin("spr_mood_scale_arrow"), needle);
-    draw_image(Image::builtin("spr_mood_scale_face"), stamp, to_int(clamp(mood / 20, 0, 4)));
+    draw_image(Image::builtin("spr_mood_scale_face"), stamp, mood_level(mood));
 }
 
 void obj_mood_scale_room::on_create() {

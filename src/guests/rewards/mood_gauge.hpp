@@ -2,6 +2,8 @@
 
 #include "framework/touch/touch_target.hpp"
 
+/// The sector of the dial, and the face, for a mood: from 0, the saddest, to 4.
+int mood_level(double mood);
 /// The half dial with its needle and face, for a mood from 0 to 100. The stamp's place is the pivot.
 void draw_mood_dial(double mood, const Stamp& stamp);
 

@@ -24,6 +24,7 @@
 #include "hotel/tablet/controls.hpp"
 #include "hotel/tablet/icon.hpp"
 #include "hotel/tablet/tablet.hpp"
+#include "hotel/tablet/tutorial_steps.hpp"
 #include "household/eggs/egg_box.hpp"
 #include "household/eggs/eggs.hpp"
 #include "household/eggs/pan.hpp"
@@ -45,8 +46,6 @@ using Step = void (*)(Script&);
 constexpr std::string_view sofa_paint_set = "sofa_1";
 constexpr int wished_color = 5;
 constexpr std::string_view wished_skin = "soft_furniture\\sofa_6";
-constexpr int wished_skin_icon = 1;
-constexpr int wished_catalogue_icon = 116;
 constexpr Vec2 free_wall{-210, 200};
 constexpr int egg_door = 1;
 constexpr int close_guide_step = 3;
@@ -184,7 +183,8 @@ void show_stroke(Script& /*script*/) {
     const auto* screen = the<obj_paint_controller>();
     if (!screen) return;
     const Rect zigzag = Rect::centred(screen->position() + obj_paint_controller::pos_draw, {200, 60});
-    help_hand(zigzag.corner(), {{zigzag.right, zigzag.top}, {zigzag.left, zigzag.bottom}, {zigzag.right, zigzag.bottom}}, true);
+    help_hand(zigzag.corner(),
+              {{zigzag.right, zigzag.top}, {zigzag.left, zigzag.bottom}, {zigzag.right, zigzag.bottom}}, true);
 }
 
 void point_at_paint_accept(Script& script) {
@@ -194,13 +194,18 @@ void point_at_paint_accept(Script& script) {
 
 void point_at_wished_skin(Script& /*script*/) {
     for (const obj_planshet& tablet : each<obj_planshet>()) {
-        if (!tablet.is_spawner) point_at(tablet.icon(wished_skin_icon));
+        if (!tablet.is_spawner) point_at(tablet.icon(tutorial_skin_entry));
     }
 }
 
 constexpr Step paint_steps[]{
-    point_at_sofa, point_at_the<obj_planshet_btn_close>, point_at_the<obj_item_btn>, point_at_wished_color,
-    show_stroke,   point_at_paint_accept,                end_lesson_after_hearts,
+    point_at_sofa,
+    point_at_the<obj_planshet_btn_close>,
+    point_at_the<obj_item_btn>,
+    point_at_wished_color,
+    show_stroke,
+    point_at_paint_accept,
+    end_lesson_after_hearts,
 };
 
 constexpr Step skin_steps[]{
@@ -227,7 +232,8 @@ void point_at_board(Script& /*script*/) {
 void underline_last_wish(Script& script) {
     if (const auto* list = the<obj_wish_list_dlg>()) {
         const Vec2 middle = list->position() + Vec2{0, 155};
-        start_hand_guide({{middle - Vec2{105, 0}, false, seconds(0.3)}, {middle + Vec2{105, 0}, false, seconds(1)}}, true);
+        start_hand_guide({{middle - Vec2{105, 0}, false, seconds(0.3)}, {middle + Vec2{105, 0}, false, seconds(1)}},
+                         true);
     }
     go_on_in(script, 3);
 }
@@ -244,7 +250,7 @@ void point_at_ribbon(Script& /*script*/) {
 
 void show_hanging_picture(Script& /*script*/) {
     const obj_planshet* tablet = decor_tablet();
-    const Instance* icon = tablet ? tablet->icon(wished_catalogue_icon) : nullptr;
+    const Instance* icon = tablet ? tablet->icon(tutorial_decor_entry) : nullptr;
     if (icon) help_hand(icon->position(), {standard_coords_to_GUI(free_wall)}, true);
 }
 
@@ -347,10 +353,8 @@ struct Lesson {
 };
 
 constexpr Lesson lessons[]{
-    {Tutorial::fish, prepare_fish, fish_steps, 7, 6},
-    {Tutorial::paint, prepare_paint, paint_steps, 4, 4},
-    {Tutorial::skin, prepare_skin, skin_steps, 4, 4},
-    {Tutorial::wish_list, prepare_wish_list, wish_list_steps, 2, 4},
+    {Tutorial::fish, prepare_fish, fish_steps, 7, 6}, {Tutorial::paint, prepare_paint, paint_steps, 4, 4},
+    {Tutorial::skin, prepare_skin, skin_steps, 4, 4}, {Tutorial::wish_list, prepare_wish_list, wish_list_steps, 2, 4},
     {Tutorial::eggs, prepare_eggs, egg_steps, 2, 4},
 };
 

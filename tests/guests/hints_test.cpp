@@ -90,7 +90,7 @@ TEST_F(Guide, HasRealPicturesAndPosesForEveryWish) {
 
 TEST_F(Guide, OpensNoPictureOutsideTheGamesStorage) {
     enter();
-    const Storyboard guide = make_storyboard({WishType::skin, "..\\..\\..\\data\\icon", -1, DATA_DIR "/icon.png"});
+    const Storyboard guide = make_storyboard({WishType::skin, "..\\..\\..\\data\\icon", -1, "../data/icon.png"});
     EXPECT_EQ(std::ranges::count(guide.pictures, spr_gear(), &HintPicture::spr), 3);
 }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
 #include "engine/storage/storage.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/text_files.hpp"

@@ -75,7 +75,7 @@ TEST(Beginner, FinishesOnEveryScreenAndSystem) {
             SCOPED_TRACE(fmt::format("System {}, {} x {}", static_cast<int>(system), size.x, size.y));
             Play play({.size = size, .system = system, .seed = ++seed});
             play.reach_menu();
-            EXPECT_TRUE(Beginner(play).follows_hands_until(Tutorial::over)) << whereabouts();
+            ASSERT_TRUE(Beginner(play).follows_hands_until(Tutorial::over)) << whereabouts();
             expect_second_morning();
         }
     }

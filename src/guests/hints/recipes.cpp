@@ -52,6 +52,7 @@ constexpr Prop sausage{"foodstuffs/sausage.png"};
 constexpr Prop sausage_slice{"foodstuffs/sausage_1.png"};
 constexpr Prop bread_slice{"foodstuffs/bread2_1.png"};
 
+constexpr double sink_scale = 0.7;
 constexpr double stove_scale = 0.8;
 
 HintPictures joined(std::initializer_list<HintPictures> scenes) {
@@ -65,10 +66,10 @@ HintPictures joined(std::initializer_list<HintPictures> scenes) {
 HintPictures feed_fish() {
     return {
         fish_food(-180, 0).posed("idle").sized(0.8),
-        pressing_hand({-180, 0}),
+        pressing_hand({-168, 20}),
         aquarium(0, 0).posed("idle").sized(0.8),
         fish_food(0, -20).posed("idle").sized(0.8),
-        lifted_hand({0, -20}),
+        lifted_hand({8, -8}),
         aquarium(180, 0).posed("action", 25).sized(0.8),
         fish_food(220, -90).posed("action", 21).sized(0.8),
     };
@@ -76,22 +77,22 @@ HintPictures feed_fish() {
 
 HintPictures water_plant() {
     return {
-        sink(-230, 0).posed("idle"),
+        sink(-230, 0).posed("idle").sized(sink_scale),
         glass(-230, 20).posed("idle_off"),
         pressing_hand({-200, 30}),
-        sink(-100, -50).posed("idle2"),
+        sink(-100, -50).posed("idle2").sized(sink_scale),
         glass(-100, -30).posed("idle_on2"),
-        pressing_hand({-100, -30}),
+        pressing_hand({-85, -10}),
         flower(40, 50).posed("idle").sized(0.8),
         glass(40, 20).posed("idle_on2"),
-        lifted_hand({40, 20}),
+        lifted_hand({48, 30}),
         flower(200, 50).posed("idle").sized(0.8),
         glass(230, 30).posed("spill2", 12),
     };
 }
 
 HintPictures curtain_scene(double x, std::string_view animation) {
-    return {curtain_rod(x, -100).sized(0.5), curtain(x, 0).posed(animation).sized(0.5), pressing_hand({x, 0}).sized(1)};
+    return {curtain_rod(x, -72).sized(0.5), curtain(x, 0).posed(animation).sized(0.5), pressing_hand({x, 0}).sized(1)};
 }
 
 HintPictures draw_curtain() {
@@ -121,18 +122,23 @@ HintPictures press_juice() {
     return {
         juicer(-100, 0).posed("idle_off"),
         fruit(-100, -70),
-        lifted_hand({-100, -70}),
+        lifted_hand({-88, -66}),
         juicer(100, 0).posed("spillout", 10).on_layer(1, &juice),
         glass(60, 30).posed("idle_on1").on_layer(2, &juice),
-        pressing_hand({60, 30}).on_layer(3),
+        pressing_hand({72, 54}).on_layer(3),
     };
 }
 
 HintPictures draw_water() {
     return {
-        sink(-160, 0).posed("idle"), glass(-160, 20).posed("idle_off"), lifted_hand({-160, 20}),
-        sink(0, 0).posed("idle"),    glass(0, 20).posed("idle_off"),    pressing_hand({30, 30}),
-        sink(160, 0).posed("idle2"), glass(160, 20).posed("idle_on2"),
+        sink(-160, 0).posed("idle").sized(sink_scale),
+        glass(-160, 20).posed("idle_off"),
+        lifted_hand({-152, 30}),
+        sink(0, 0).posed("idle").sized(sink_scale),
+        glass(0, 20).posed("idle_off"),
+        pressing_hand({30, 30}),
+        sink(160, 0).posed("idle2").sized(sink_scale),
+        glass(160, 20).posed("idle_on2"),
     };
 }
 
@@ -150,7 +156,7 @@ HintPictures pour_milk() {
     return {
         glass(-80, 0).posed("idle_off"),
         milk_carton(-80, -70).posed("idle_off"),
-        lifted_hand({-80, -70}),
+        lifted_hand({-64, -70}),
         glass(80, 0).posed("idle_on1").on_layer(2, &liquids::milk),
         milk_carton(130, -40).posed("spill", 6),
     };
@@ -161,17 +167,17 @@ HintPictures brew_tea() {
         return kettle(x, y).wearing("orange").on_layer(1, &liquids::water);
     };
     return {
-        sink(-230, 0).posed("idle2"),
+        sink(-230, 0).posed("idle2").sized(sink_scale),
         full_kettle(-230, 30).posed("filling", 29),
-        pressing_hand({-230, 30}).on_layer(2),
+        pressing_hand({-205, 58}).on_layer(2),
         full_kettle(-130, -90).posed("boil", 167),
         lifted_hand({-130, -60}).on_layer(2),
         teapot(40, -50).wearing("teapot2").posed("filling", 8),
         full_kettle(100, -130).posed("spill", 14),
-        pressing_hand({100, -130}).on_layer(2),
+        pressing_hand({135, -140}).on_layer(2),
         glass(140, 50).posed("idle_on1").on_layer(1, &liquids::tea),
         teapot(185, -10).wearing("teapot2").posed("spill", 10).on_layer(2, &liquids::tea),
-        pressing_hand({185, -10}).on_layer(3),
+        pressing_hand({210, 5}).on_layer(3),
     };
 }
 
@@ -190,7 +196,7 @@ HintPictures make_toast() {
     return {
         slicer(-200, 0).posed("idle"),  loaf(-170, -30),           lifted_hand({-170, -30}),
         slicer(-50, 0).posed("idle3"),  pressing_hand({-130, 50}), standing_slice(60, -40),
-        toaster(60, 0).posed("idle_1"), lifted_hand({60, -40}),    toast(200, 0),
+        toaster(60, 0).posed("idle_1"), lifted_hand({72, -40}),    toast(200, 0),
     };
 }
 
@@ -205,7 +211,7 @@ HintPictures oven(double x, std::string_view stove_pose, std::string_view door_p
 HintPictures roast() {
     return joined({
         oven(-200, "idle_off", "idle_open", raw_chicken),
-        {lifted_hand({-200, 20})},
+        {lifted_hand({-185, 28})},
         oven(0, "ilde_on", "idle_close", raw_chicken),
         {pressing_hand({0, -20})},
         oven(200, "idle_off", "idle_open", roast_chicken),
@@ -213,7 +219,7 @@ HintPictures roast() {
 }
 
 /// From the middle of a stove up to what lies in its pan.
-constexpr double pan_height = 88;
+constexpr double pan_height = 84;
 
 HintPictures hob(double x, double y, std::string_view stove_pose, std::string_view egg_pose) {
     return {
@@ -249,11 +255,11 @@ HintPictures make_sandwich() {
 
 HintPictures make_egg_sandwich() {
     return joined({
-        frying(-180, 140, -40),
-        {pressing_hand({100, -40 - pan_height})},
-        slicing(loaf, "idle3", -130, 110, 150),
-        {bread_slice(150, 60), lifted_hand({150, 60})},
-        {egg(150, 45).posed("idle2", 5), pressing_hand({150, 45}).turned()},
+        frying(-180, 140, -25),
+        {pressing_hand({115, -15 - pan_height})},
+        slicing(loaf, "idle3", -130, 110, 130),
+        {bread_slice(205, 50), lifted_hand({215, 62})},
+        {egg(205, 32).posed("idle2", 5), pressing_hand({220, 15}).turned()},
     });
 }
 

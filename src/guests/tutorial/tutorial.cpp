@@ -175,16 +175,35 @@ void point_at_sofa(Script& /*script*/) {
     }
 }
 
+/// A tap beside the sofa's button puts it away.
+void point_at_sofas_button(Script& script) {
+    if (const Instance* button = the<obj_item_btn>()) return point_at(button);
+    point_at_sofa(script);
+}
+
 void point_at_wished_color(Script& /*script*/) {
     point_at(each<obj_paint_btn_palitra>().first_where([](const auto& blob) { return blob.ind == wished_color; }));
 }
 
-void show_stroke(Script& /*script*/) {
+void show_zigzag(const Rect& area, int lines) {
+    std::vector<Vec2> path;
+    for (int line = 0; line < lines; ++line) {
+        const double y = mix(area.top, area.bottom, line / (lines - 1.0));
+        if (line > 0) path.push_back({area.left, y});
+        path.push_back({area.right, y});
+    }
+    help_hand(area.corner(), path, true);
+}
+
+/// A short stroke gets the child started. It cannot fill the sofa, so after that the hand scrubs all of it.
+void show_stroke(Script& script) {
     const auto* screen = the<obj_paint_controller>();
-    if (!screen) return;
-    const Rect zigzag = Rect::centred(screen->position() + obj_paint_controller::pos_draw, {200, 60});
-    help_hand(zigzag.corner(),
-              {{zigzag.right, zigzag.top}, {zigzag.left, zigzag.bottom}, {zigzag.right, zigzag.bottom}}, true);
+    const PaintedPart* sofa = screen ? screen->part() : nullptr;
+    if (!sofa) return;
+    const Vec2 middle = screen->position() + obj_paint_controller::pos_draw;
+    if (sofa->coverage().count_of(wished_color) == 0) return show_zigzag(Rect::centred(middle, {200, 60}), 2);
+    show_zigzag(Rect::centred(middle, sofa->size()).grown(both(-brush_size)), 5);
+    ring_in(script, 7);
 }
 
 void point_at_paint_accept(Script& script) {
@@ -201,7 +220,7 @@ void point_at_wished_skin(Script& /*script*/) {
 constexpr Step paint_steps[]{
     point_at_sofa,
     point_at_the<obj_planshet_btn_close>,
-    point_at_the<obj_item_btn>,
+    point_at_sofas_button,
     point_at_wished_color,
     show_stroke,
     point_at_paint_accept,
@@ -209,7 +228,7 @@ constexpr Step paint_steps[]{
 };
 
 constexpr Step skin_steps[]{
-    point_at_sofa,        point_at_the<obj_planshet_btn_close>,  point_at_the<obj_item_btn>,
+    point_at_sofa,        point_at_the<obj_planshet_btn_close>,  point_at_sofas_button,
     point_at_wished_skin, point_at_the<obj_planshet_btn_accept>, end_lesson_after_hearts,
 };
 

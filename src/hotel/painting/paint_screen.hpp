@@ -24,6 +24,8 @@ public:
     /// Parts that were accepted earlier stay painted in any case.
     void close(bool save_result);
     bool is_closing() const { return is_closing_; }
+    /// Null until the first part has been opened.
+    const PaintedPart* part() const { return part_ ? &*part_ : nullptr; }
 
     void on_create() override;
     void on_destroy() override;

@@ -161,6 +161,8 @@ void Painter::flush() {
 Bitmap Painter::read(Texture& texture, TexelBox box) {
     flush();
     Bitmap bitmap = blank_bitmap(box.width, box.height, texture.density);
+    // With no pixels all counts as opaque, so that a picture that is saved and loaded can still be touched.
+    if (!backend_->has_pixels()) std::ranges::fill(bitmap.texels, 255);
     backend_->read(texture, box, bitmap.texels.data());
     if (backend_->has_pixels() && !texture.is_opaque) straighten_alpha(bitmap);
     return bitmap;

@@ -47,6 +47,13 @@ obj_item_interact_egg::obj_item_interact_egg() {
     objects_allowed_for_action = {Kind::of<obj_item_interact_eggs_pack>(), Kind::of<obj_item_interact_pan>()};
 }
 
+void obj_item_interact_egg::init() {
+    TutorialEgg::init();
+    // It is carried above the finger, and must still reach a pan that the finger is on.
+    hand_set_box = image().bounds();
+    hand_set_box->bottom += 20;
+}
+
 bool obj_item_interact_egg::drop_onto_target(bool load) {
     if (!TutorialEgg::drop_onto_target(load)) return false;
     if (cast<obj_item_interact_pan>(action_target) && tutorial_stage() == Tutorial::eggs &&

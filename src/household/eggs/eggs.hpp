@@ -20,6 +20,7 @@ class obj_item_interact_egg : public TutorialEgg {
 public:
     obj_item_interact_egg();
 
+    void init() override;
     bool drop_onto_target(bool load) override;
     void _i_am_interact_with_he(obj_item& target) override;
     void on_trash_can_interact() override;

@@ -47,7 +47,7 @@ TEST(Beginner, LearnsEveryLessonAndIsFirstSavedInTheEvening) {
 
     ASSERT_TRUE(child.follows_hands_until(tips)) << whereabouts();
     for (int stage = 1; stage <= 6; ++stage) {
-        EXPECT_EQ(play.count_events("other", fmt::format(R"("new_ftue":{{"start":{}}})", stage)), 1) << stage;
+        EXPECT_EQ(play.count_events("other", fmt::format(R"("new_ftue":{{"start":"{}"}})", stage)), 1) << stage;
     }
     EXPECT_EQ(play.count_events("other", R"({"quests":"right"})"), 4);
     const Record evening = saved_hotel().value_or(Record());

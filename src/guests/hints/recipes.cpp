@@ -77,17 +77,10 @@ HintPictures feed_fish() {
 
 HintPictures water_plant() {
     return {
-        sink(-230, 0).posed("idle").sized(sink_scale),
-        glass(-230, 20).posed("idle_off"),
-        pressing_hand({-200, 30}),
-        sink(-100, -50).posed("idle2").sized(sink_scale),
-        glass(-100, -30).posed("idle_on2"),
-        pressing_hand({-85, -10}),
-        flower(40, 50).posed("idle").sized(0.8),
-        glass(40, 20).posed("idle_on2"),
-        lifted_hand({48, 30}),
-        flower(200, 50).posed("idle").sized(0.8),
-        glass(230, 30).posed("spill2", 12),
+        sink(-230, 0).posed("idle").sized(sink_scale),    glass(-230, 20).posed("idle_off"),  pressing_hand({-200, 30}),
+        sink(-100, -50).posed("idle2").sized(sink_scale), glass(-100, -30).posed("idle_on2"), pressing_hand({-85, -10}),
+        flower(40, 50).posed("idle").sized(0.8),          glass(40, 20).posed("idle_on2"),    lifted_hand({48, 30}),
+        flower(200, 50).posed("idle").sized(0.8),         glass(230, 30).posed("spill2", 12),
     };
 }
 
@@ -131,14 +124,9 @@ HintPictures press_juice() {
 
 HintPictures draw_water() {
     return {
-        sink(-160, 0).posed("idle").sized(sink_scale),
-        glass(-160, 20).posed("idle_off"),
-        lifted_hand({-152, 30}),
-        sink(0, 0).posed("idle").sized(sink_scale),
-        glass(0, 20).posed("idle_off"),
-        pressing_hand({30, 30}),
-        sink(160, 0).posed("idle2").sized(sink_scale),
-        glass(160, 20).posed("idle_on2"),
+        sink(-160, 0).posed("idle").sized(sink_scale), glass(-160, 20).posed("idle_off"), lifted_hand({-152, 30}),
+        sink(0, 0).posed("idle").sized(sink_scale),    glass(0, 20).posed("idle_off"),    pressing_hand({30, 30}),
+        sink(160, 0).posed("idle2").sized(sink_scale), glass(160, 20).posed("idle_on2"),
     };
 }
 

@@ -95,7 +95,8 @@ void obj_planshet_icon::watch_press() {
     const double strayed = distance({}, moved);
     const bool has_scrolled = std::abs(parent->scroll_object->shift - press_->shift) > press_luft;
     // In the lesson the list stands still, so a pull in any direction can only mean the icon.
-    const bool is_swipe = in_lesson(Tutorial::wish_list) ? strayed > press_luft : moved.x > press_luft && std::abs(moved.y) < press_luft;
+    const bool is_swipe =
+        in_lesson(Tutorial::wish_list) ? strayed > press_luft : moved.x > press_luft && std::abs(moved.y) < press_luft;
     const bool is_held = strayed <= 1.5 * press_luft && !has_scrolled && press_->frames_to_hold-- <= 0;
 
     if (is_swipe || is_held) {

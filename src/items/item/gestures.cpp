@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/globals.hpp"
 #include "engine/input/desktop.hpp"
 #include "engine/world/view.hpp"
@@ -117,9 +119,9 @@ void obj_item::come_out_of_hiding() {
 
 void obj_item::take_finger_from(mtObj& giver) {
     set_mt_mouse(giver.mt_mouse());
+    mt_devId_p = std::exchange(giver.mt_devId_p, no_pointer);
+    // Last, because a pack passes the finger straight on to the piece that it hands out.
     leftPressedEvent();
-    mt_devId_p = giver.mt_devId_p;
-    giver.mt_devId_p = no_pointer;
 }
 
 void obj_item::let_go() {

@@ -129,13 +129,25 @@ private:
     Rect best_span_;
 };
 
+/// Furniture never moves and takes every touch within its box, so whatever landed behind it would be lost for good.
+void bring_in_front_of_furniture(const obj_item& item, Placement& placement) {
+    const Vec2 middle = placement.point + item.item_box().centre() - item.contact_point();
+    for (const obj_item_furniture* piece : each<obj_item_furniture>().in_circle(middle, 0)) {
+        if (piece->data.layer_name() != "furniture" || !cast<obj_item_floor>(piece->parent)) continue;
+        placement.point.y = std::max(placement.point.y, piece->contact_point().y + 5);
+    }
+}
+
 }  // namespace
 
 std::optional<Placement> find_placement(const obj_item& item, Placing mode) {
     SlotSearch search(item, mode);
     for (obj_item* holder : get_colliding_holders(item)) search.visit(*holder);
     for (obj_item* furniture : get_colliding_furnitures(item, mode)) search.visit(*furniture);
-    return search.finish();
+    std::optional<Placement> placement = search.finish();
+    const bool is_dropped_on_floor = placement && mode == Placing::normal && placement->holder->is<obj_item_floor>();
+    if (is_dropped_on_floor && !item.is<obj_item_furniture>()) bring_in_front_of_furniture(item, *placement);
+    return placement;
 }
 
 bool check_dist_to_new_pnt(const obj_item& item) {

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/clock.hpp"
+#include "engine/world/view.hpp"
+#include "framework/saves/hotel_state.hpp"
+#include "items/kinds/door.hpp"
+#include "support/suite.hpp"
+
+/// A player in a suite's kitchen, who does everything with one finger.
+class Cook : public Play {
+public:
+    /// A guest's hearts get in the finger's way, so most cooks work alone.
+    enum Company { alone, with_guest };
+
+    explicit Cook(int suite = 2, Company company = alone, PlaySetup setup = {})
+        : Play(setup), suite_(suite), company_(company) {
+        plant_hotel();
+        come_back();
+    }
+
+    /// Leaves at once, whatever is going on, and enters again.
+    void come_back() {
+        enter_suite(suite_);
+        settle();
+        if (company_ == alone) each(Kind::named("obj_pers")).destroy_all();
+        forget();
+    }
+    /// Long enough for any flight.
+    void settle() { step(20); }
+
+    /// Gives what the finger is dragging afterwards, which need not be `item`.
+    obj_item& pick_up(obj_item& item, std::optional<Vec2> offset = {}) {
+        const Vec2 pixel = scroll_into_view(*this, item);
+        hold(offset ? view().room_to_window(item.position() + *offset) : pixel);
+        if (!drag_id()) throw std::runtime_error("Could not pick up " + item.data.path());
+        return *drag_id();
+    }
+    /// Brings the dragged item's origin to that point of the room.
+    void carry_to(Vec2 point) {
+        obj_item& item = *drag_id();
+        move(view().port().centre());
+        scroll_to(*this, point.x);
+        move(view().room_to_window(item.mt_mouse() + point - item.position()));
+    }
+    void drop_at(Vec2 point) {
+        carry_to(point);
+        release();
+    }
+    void drop_on(const obj_item& target) {
+        drop_at(target.item_box().centre());
+        settle();
+    }
+    void put(std::string_view prefab, std::string_view target) {
+        pick_up(find_item(prefab));
+        drop_on(find_item(target));
+    }
+    /// Stands the dragged item in a slot.
+    void drop_in(const obj_item& holder, int slot = 0) {
+        drop_at(Rect::around(holder.polygons.at(slot).points).centre() - drag_id()->furniture_collision_point());
+        settle();
+    }
+    void drop_on_floor(double from_fridge) {
+        drop_at({fridge().x + from_fridge, 520});
+        settle();
+    }
+
+    void poke(const Instance& target) { tap(scroll_into_view(*this, target)); }
+    const obj_item_door& tap_door(const obj_item& owner, int index) {
+        const obj_item_door& door = *owner.list_doors.at(index);
+        // An open door has swung out of its resting box.
+        const Rect leaf = door.stamp().transform()(Rect::around(door.skeleton().bounds().at(0)));
+        scroll_to(*this, door.x);
+        tap(view().room_to_window(leaf.centre()));
+        return door;
+    }
+    void swing_door(const obj_item& owner, int index) {
+        const obj_item_door& door = tap_door(owner, index);
+        EXPECT_TRUE(door.busy && wait_until([&] { return !door.busy; }));
+    }
+    obj_item& wait_for(std::string_view prefab) {
+        EXPECT_TRUE(wait_until([&] { return !find_items(prefab).empty(); }, seconds(10))) << prefab;
+        settle();
+        return find_item(prefab);
+    }
+
+    /// From the upper part of the bag.
+    obj_item& take_from_bag() { return pick_up(only("obj_item_interact_bread_pack"), Vec2{0, -20}); }
+    obj_item& take_slice() { return pick_up(only("obj_item_interact_bread_sliced_pack")); }
+    void slice_loaf() {
+        take_from_bag();
+        drop_on(find_item("item_device_slicer"));
+        wait_for("item_bread_sliced_5");
+    }
+
+    static obj_item& only(std::string_view kind) {
+        const auto all = each(Kind::named(kind));
+        if (all.count() != 1) throw std::runtime_error(std::to_string(all.count()) + " of " + std::string(kind));
+        return *all.first()->as<obj_item>();
+    }
+    static obj_item& fridge() { return only("obj_item_fridge"); }
+    static int count(std::string_view prefab) { return static_cast<int>(find_items(prefab).size()); }
+    static std::vector<Record> saved(std::string_view prefab) { return saved_entries(room_at(fridge().x), prefab); }
+    /// The restock date in the kitchen's file.
+    static double saved_date(std::string_view prefab) {
+        return saved(prefab).at(0).record("_overrided_data").record("spawn_data").number("date_to_spawn");
+    }
+    static double minutes_until(double date) { return DateTime{date}.seconds_since(game_clock().now()) / 60; }
+
+private:
+    int suite_;
+    Company company_;
+};

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "editor/kit/content_files.hpp"
 #include "editor/lists/editor_tablet.hpp"
 #include "editor/lists/field_list.hpp"
 #include "engine/input/input.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
-#include "framework/globals.hpp"
 #include "framework/persistent/debug_data.hpp"
 #include "framework/rooms/room_change.hpp"
 #include "framework/saves/text_files.hpp"
-#include "items/records/catalogue_counts.hpp"
 #include "support/play.hpp"
 
 namespace {

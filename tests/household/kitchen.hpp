@@ -24,6 +24,8 @@ public:
     void come_back() {
         enter_suite(suite_);
         settle();
+        // The day must not end in the middle of the cooking.
+        each(Kind::named("obj_time_controller")).destroy_all();
         if (company_ == alone) each(Kind::named("obj_pers")).destroy_all();
         forget();
     }

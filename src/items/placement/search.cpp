@@ -130,10 +130,12 @@ private:
 };
 
 /// Furniture never moves and takes every touch within its box, so whatever landed behind it would be lost for good.
-void bring_in_front_of_furniture(const obj_item& item, Placement& placement) {
-    const Vec2 middle = placement.point + item.item_box().centre() - item.contact_point();
-    for (const obj_item_furniture* piece : each<obj_item_furniture>().in_circle(middle, 0)) {
+/// A room file may stand things partly behind it, but it can also hold one that was saved in the sink or in mid-air.
+void bring_in_front_of_furniture(const obj_item& item, Placement& placement, Placing mode) {
+    const Rect landed = item.item_box().moved(placement.point - item.contact_point());
+    for (const obj_item_furniture* piece : each<obj_item_furniture>().in_circle(landed.centre(), 0)) {
         if (piece->data.layer_name() != "furniture" || !cast<obj_item_floor>(piece->parent)) continue;
+        if (mode == Placing::fast && landed.top < piece->box().top) continue;
         placement.point.y = std::max(placement.point.y, piece->contact_point().y + 5);
     }
 }
@@ -145,8 +147,8 @@ std::optional<Placement> find_placement(const obj_item& item, Placing mode) {
     for (obj_item* holder : get_colliding_holders(item)) search.visit(*holder);
     for (obj_item* furniture : get_colliding_furnitures(item, mode)) search.visit(*furniture);
     std::optional<Placement> placement = search.finish();
-    const bool is_dropped_on_floor = placement && mode == Placing::normal && placement->holder->is<obj_item_floor>();
-    if (is_dropped_on_floor && !item.is<obj_item_furniture>()) bring_in_front_of_furniture(item, *placement);
+    const bool is_on_floor = placement && placement->holder->is<obj_item_floor>();
+    if (is_on_floor && !item.is<obj_item_furniture>()) bring_in_front_of_furniture(item, *placement, mode);
     return placement;
 }
 

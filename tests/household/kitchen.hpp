@@ -16,7 +16,8 @@ public:
 
     explicit Cook(int suite = 2, Company company = alone, PlaySetup setup = {})
         : Play(setup), suite_(suite), company_(company) {
-        plant_hotel();
+        // A day that outlasts any test.
+        plant_hotel({{"day_timer", seconds(3600)}});
         come_back();
     }
 

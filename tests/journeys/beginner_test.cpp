@@ -10,6 +10,13 @@
 #include "framework/saves/text_files.hpp"
 #include "guests/rewards/mood_gauge.hpp"
 #include "guests/stay/suites.hpp"
+#include "guests/wishes/scenario_controller.hpp"
+#include "hotel/painting/paint_buttons.hpp"
+#include "hotel/tablet/controls.hpp"
+#include "hotel/tablet/tablet.hpp"
+#include "hotel/tablet/tutorial_steps.hpp"
+#include "household/eggs/egg_box.hpp"
+#include "household/living/aquarium.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
@@ -62,7 +69,7 @@ TEST(Beginner, LearnsEveryLessonAndIsFirstSavedInTheEvening) {
 
     // What the child made of the suite is still there.
     play.restart();
-    play.enter_suite();
+    play.reach_menu();
     for (const char* prefab : {"sofa_6", "picture_06"}) {
         EXPECT_THAT(file_read_text("saved/rooms/room_living_room_f011.json"), testing::HasSubstr(prefab));
     }
@@ -98,6 +105,53 @@ TEST(Beginner, FinishesAfterQuittingInEveryStage) {
     }
     ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
     expect_second_morning();
+}
+
+template <class Button>
+void press_and_go_back(Play& play) {
+    play.tap(*the<Button>());
+    play.hit_key(Key::backspace);
+}
+
+TEST(Beginner, IsLedBackFromEveryDeadEnd) {
+    struct Mishap {
+        Tutorial stage;
+        int step;
+        void (*commit)(Play&);
+    };
+    using enum Tutorial;
+    const Mishap mishaps[]{
+        {fish, 0,
+         [](Play& play) {
+             const Vec2 ribbon = window_position(*decor_tablet()->lentochka) + Vec2{40, 10};
+             play.drag(Play::middle_of(*the<obj_item_interact_fish_food>()), ribbon);
+         }},
+        {paint, 2,
+         [](Play& play) {
+             play.tap({900, 200});
+         }},
+        {paint, paint_step::pick_color, press_and_go_back<obj_paint_btn_palitra>},
+        {paint, paint_step::accept, press_and_go_back<obj_paint_btn_accept>},
+        {skin, skin_step::accept, press_and_go_back<obj_planshet_btn_accept>},
+        {eggs, 5,
+         [](Play& play) {
+             const Vec2 box = Play::middle_of(*the<obj_item_interact_eggs_pack>());
+             play.drag(box, box + Vec2{0, 30});
+         }},
+    };
+    Play play;
+    Beginner child(play);
+    play.reach_menu();
+    for (const Mishap& mishap : mishaps) {
+        for (int hint = 0; !is_tutorial_at(mishap.stage, mishap.step); ++hint) {
+            ASSERT_TRUE(hint < 30 && child.follows_next_hand(over)) << whereabouts();
+            play.step(seconds(1));
+        }
+        mishap.commit(play);
+        play.step(10);
+    }
+    ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
+    EXPECT_EQ(play.count_events("other", R"({"quests":"right"})"), 4);
 }
 
 /// Taps, drags and the back key, all over the screen.

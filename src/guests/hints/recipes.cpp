@@ -182,9 +182,9 @@ HintPictures slicing(const Prop& food, std::string_view when_cut, double first_x
 
 HintPictures make_toast() {
     return {
-        slicer(-200, 0).posed("idle"),  loaf(-170, -30),           lifted_hand({-170, -30}),
-        slicer(-50, 0).posed("idle3"),  pressing_hand({-130, 50}), standing_slice(60, -40),
-        toaster(60, 0).posed("idle_1"), lifted_hand({72, -40}),    toast(200, 0),
+        slicer(-200, 0).posed("idle").sized(0.8), loaf(-170, -30).sized(0.8), lifted_hand({-180, -20}),
+        slicer(-50, 0).posed("idle3").sized(0.8), pressing_hand({-105, 30}),  standing_slice(60, -40),
+        toaster(60, 0).posed("idle_1"),           lifted_hand({72, -40}),     toast(200, 0),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "guests/tutorial/tutorial.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -16,6 +17,7 @@
 #include "guests/stay/days.hpp"
 #include "guests/wishes/scenario_controller.hpp"
 #include "guests/wishes/wish_buttons.hpp"
+#include "guests/wishes/wish_cloud.hpp"
 #include "guests/wishes/wish_list_dialog.hpp"
 #include "hotel/floor/camera.hpp"
 #include "hotel/painting/paint_buttons.hpp"
@@ -104,8 +106,9 @@ void end_lesson_after_hearts(Script& script) {
 
 // The guest
 
+/// Near the view's right edge, but on a very wide screen not behind the living room's wall.
 double guests_place() {
-    return global().view_x_2 - 220;
+    return std::min(global().view_x_2 - 220, 1110.0);
 }
 
 void walk_guest_into_place() {
@@ -134,6 +137,9 @@ void prepare_fish(Script& script) {
 }
 
 void show_feeding(Script& /*script*/) {
+    // The food may have been put down behind one of these, which would take its presses.
+    set_touch_of_all<obj_planshet_lentochka>(false);
+    set_touch_of_all<obj_wish>(false);
     show_drag(the<obj_item_interact_fish_food>(), the<obj_item_interact_aquarium_test_futniture>(), 0.5);
 }
 
@@ -264,7 +270,9 @@ void close_list(Script& script) {
 
 void point_at_ribbon(Script& /*script*/) {
     const obj_planshet* tablet = decor_tablet();
-    if (tablet && tablet->lentochka) help_hand(tablet->lentochka->position() + Vec2{40, 0}, {}, true);
+    if (!tablet || !tablet->lentochka) return;
+    tablet->lentochka->mt_enable = true;
+    help_hand(tablet->lentochka->position() + Vec2{40, 0}, {}, true);
 }
 
 void show_hanging_picture(Script& /*script*/) {

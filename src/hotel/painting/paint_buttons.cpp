@@ -18,7 +18,8 @@ Sound obj_paint_btn_palitra::press_sound() const {
 }
 
 void obj_paint_btn_palitra::on_click() {
-    if (screen) screen->selected_color = ind;
+    if (!screen || screen->is_closing()) return;
+    screen->selected_color = ind;
 
     if (!in_lesson(Tutorial::paint)) return;
     if (ind != wished_paint_color()) {
@@ -63,6 +64,8 @@ void obj_paint_btn_close::on_create() {
 
 void obj_paint_btn_close::on_click() {
     if (!screen || screen->is_closing()) return;
+    // The back key can come between the tick's press, which has moved the lesson on, and its click.
+    if (in_lesson(Tutorial::paint) && tutorial_step() == paint_step::hearts) return;
     screen->close(false);
     if (in_lesson(Tutorial::paint) || in_lesson(Tutorial::skin)) go_to_tutorial_step(first_lesson_step);
 }

@@ -74,5 +74,7 @@ void obj_planshet_btn_close::on_create() {
 }
 
 void obj_planshet_btn_close::on_click() {
+    // The back key can come between the tick's press, which has moved the lesson on, and its click.
+    if (in_lesson(Tutorial::skin) && tutorial_step() == skin_step::hearts) return;
     if (papa) papa->close();
 }

@@ -44,6 +44,7 @@ void obj_item::finish_tap() {
 
 void obj_item::drop() {
     md = false;
+    if (!tutorial_over() && !is_tutorial_hint_timer_set()) set_tutorial_hint_timer(seconds(2));
     if (!is_ignor_moving) {
         if (is_over_catalogue()) return go_into_catalogue();
         if (!offer_to_guest()) callback_OnDragEnd();
@@ -52,7 +53,6 @@ void obj_item::drop() {
 }
 
 void obj_item::callback_OnDragEnd() {
-    if (!tutorial_over() && !is_tutorial_hint_timer_set()) set_tutorial_hint_timer(seconds(2));
     positionate_v2(*this);
     if (!is_room_settling()) send_event("other", "items_actions", "drag_done");
 }

@@ -165,7 +165,7 @@ HintPictures brew_tea() {
         pressing_hand({135, -140}).on_layer(2),
         glass(140, 50).posed("idle_on1").on_layer(1, &liquids::tea),
         teapot(185, -10).wearing("teapot2").posed("spill", 10).on_layer(2, &liquids::tea),
-        pressing_hand({210, 5}).on_layer(3),
+        pressing_hand({200, -32}).on_layer(3),
     };
 }
 

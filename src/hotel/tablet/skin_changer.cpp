@@ -1,12 +1,11 @@
 #include "hotel/tablet/skin_changer.hpp"
 
-#include "engine/storage/paths.hpp"
-#include "engine/storage/storage.hpp"
 #include "framework/helpers/log.hpp"
 #include "framework/persistent/dust.hpp"
 #include "hotel/rooms/room_controller.hpp"
 #include "hotel/tablet/tablet.hpp"
 #include "hotel/tablet/tutorial_steps.hpp"
+#include "items/decorating/paint.hpp"
 #include "items/decorating/skins.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/records/catalogue_counts.hpp"
@@ -16,13 +15,6 @@ namespace {
 
 void puff(const obj_item& item) {
     burst_dust(item.position(), item.box().size());
-}
-
-/// The names come from a saved room, so they are trusted with nothing but paintings.
-void delete_painted_files(const Record& overrides) {
-    for (const std::string& path : {overrides.text("sprite"), overrides.record("paint_info").text("item_painted")}) {
-        if (lies_inside(path, "painting")) storage().remove(path);
-    }
 }
 
 obj_room_controller* room_of(const obj_item& item) {

@@ -49,16 +49,9 @@ void repaint(obj_item& item, std::string_view sprite, std::string_view mask, boo
     item.set_image(loadSprite(sprite));
 }
 
-/// The name comes from a room file, so it must not be able to delete anything else.
-void delete_painted_file(const std::string& path) {
-    const std::string relative = storage().relative(path);
-    if (lies_inside(relative, "painting")) storage().remove(relative);
-}
-
 void wash(obj_item& item) {
     Record& overrides = item.overrided_data;
-    delete_painted_file(overrides.text("sprite"));
-    delete_painted_file(PaintInfo{overrides.record("paint_info")}.item_painted());
+    delete_painted_files(overrides);
     overrides.erase("sprite");
     overrides.erase("paint_info");
     repaint(item, ItemData(get_prefab_data(item.data.path())).sprite(), "", false, PaintInfo::no_color);
@@ -92,6 +85,14 @@ void updatePaintedInfo(std::string_view image_path, std::string_view mask_path, 
     }
     if (!items.empty()) report_painted(*items.front(), color);
     save_rooms_of(items);
+}
+
+void delete_painted_files(const Record& overrides) {
+    const PaintInfo paint{overrides.record("paint_info")};
+    for (const std::string& path : {overrides.text("sprite"), paint.item_painted()}) {
+        const std::string relative = storage().relative(path);
+        if (lies_inside(relative, "painting")) storage().remove(relative);
+    }
 }
 
 void resetPaintInfo(obj_item& item) {

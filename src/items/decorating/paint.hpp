@@ -26,5 +26,8 @@ void callPaint(obj_item& item);
 void updatePaintedInfo(std::string_view image_path, std::string_view mask_path, int group = 0,
                        int color = PaintInfo::no_color);
 
+/// The picture and the mask that an item's overrides name. Those come from a room file, so only paintings are deleted.
+void delete_painted_files(const Record& overrides);
+
 /// Takes the paint off the item and off all that is painted with it, and deletes the painted files.
 void resetPaintInfo(obj_item& item);

@@ -9,6 +9,8 @@
 #include "framework/saves/hotel_state.hpp"
 #include "framework/sound/sound.hpp"
 #include "items/decorating/action_buttons.hpp"
+#include "items/depth_layers.hpp"
+#include "items/kinds/furniture.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
@@ -202,6 +204,21 @@ void obj_item_door::on_end_step() {
     set_position(owner->position() + Vec2{off.x * owner->scale_dir, off.y});
     scale.x = owner->scale.x * direct;
     visible = owner->visible;
+    if (is_cupboard_leaf()) keep_clear_of_neighbours(*owner);
+}
+
+bool obj_item_door::is_cupboard_leaf() const {
+    return !need_close_other_drawer && parent->is_exactly<obj_item_furniture>();
+}
+
+/// Cupboards in a row share one depth, and a leaf that swung behind the next one's door could hardly be shut again.
+void obj_item_door::keep_clear_of_neighbours(const obj_item& owner) {
+    const double front = owner.depth - depth_step;
+    if (!closed || busy) {
+        depth = front - 1;
+    } else if (depth < front) {
+        depth = front + index;
+    }
 }
 
 void obj_item_door::on_draw() {

@@ -58,6 +58,8 @@ private:
     void advance_tutorial();
     int swing_partners() const;
     bool has_strayed() const;
+    bool is_cupboard_leaf() const;
+    void keep_clear_of_neighbours(const obj_item& owner);
     void draw_contents(obj_item& owner, const DeepSlot& slot) const;
 
     bool need_stop_cadr_ = false;

@@ -132,11 +132,16 @@ private:
 /// Furniture never moves and takes every touch within its box, so whatever landed behind it would be lost for good.
 /// A room file may stand things partly behind it, but it can also hold one that was saved in the sink or in mid-air.
 void bring_in_front_of_furniture(const obj_item& item, Placement& placement, Placing mode) {
-    const Rect landed = item.item_box().moved(placement.point - item.contact_point());
-    for (const obj_item_furniture* piece : each<obj_item_furniture>().in_circle(landed.centre(), 0)) {
-        if (piece->data.layer_name() != "furniture" || !cast<obj_item_floor>(piece->parent)) continue;
+    // A piece with its contents and doors is as deep as ten units of floor.
+    constexpr double clearance = 10.5;
+    const Rect from_contact = item.item_box().moved(-item.contact_point());
+    // Back to front, since the step out from behind a table may lead behind its chair.
+    for (const obj_item_furniture* piece : get_colliding_furnitures(item, mode)) {
+        const Rect landed = from_contact.moved(placement.point);
+        if (!cast<obj_item_floor>(piece->parent) || !piece->box_contains(landed.centre())) continue;
+        if (piece->data.layer_name() != "furniture") continue;
         if (mode == Placing::fast && landed.top < piece->box().top) continue;
-        placement.point.y = std::max(placement.point.y, piece->contact_point().y + 5);
+        placement.point.y = std::max(placement.point.y, piece->contact_point().y + clearance);
     }
 }
 

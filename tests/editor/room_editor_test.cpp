@@ -20,7 +20,7 @@
 #include "framework/widgets/screen_locker.hpp"
 #include "hotel/floor/camera.hpp"
 #include "hotel/rooms/house_controller.hpp"
-#include "support/play.hpp"
+#include "support/suite.hpp"
 
 namespace {
 
@@ -119,6 +119,16 @@ protected:
         arrive_in(rm_room_editor);
     }
 };
+
+TEST_F(Editors, TheRoomEditorShowsBeddingOnItsBed) {
+    play.reach_menu();
+    play.hit_key(Key::f1);
+    arrive_in(rm_room_editor);
+    press_row(*the<obj_list_files>(), "default/rooms/room_bed_f011.json");
+    play.step(5);
+    EXPECT_LT(find_item("item_pillow_1").depth, find_item("item_bed_3").depth);
+    EXPECT_LT(find_item("item_blanket_1").depth, find_item("item_bed_3").depth);
+}
 
 TEST_F(RoomEditor, LaysOutPlacesResizesAndUndoes) {
     EXPECT_EQ(saved_places("prefabs/walls"), (Points{{-360, -117}, {360, -117}}));

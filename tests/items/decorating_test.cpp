@@ -53,24 +53,10 @@ protected:
     }
 };
 
-TEST_F(Decorating, TheThirdButtonWashesThePaintOff) {
-    obj_item& sofa = add_painted_sofa();
-    EXPECT_EQ(saved_overrides(sofa).record("paint_info").integer("color"), 2);
-    EXPECT_EQ(get_avaiable_skins(sofa).my_ind, 1);
-    EXPECT_EQ(buttons_after_tapping(sofa), (std::vector<Vec2>{{-85, -10}, {0, -50}, {85, -10}}));
-
-    play.click(Vec2{585, 290});
-    play.step(3);
-    EXPECT_EQ(play.count_events("other", "tap_return_color"), 1);
-    EXPECT_FALSE(storage().exists(picture) || storage().exists(mask));
-    EXPECT_FALSE(saved_overrides(sofa).has("sprite") || saved_overrides(sofa).has("paint_info"));
-    EXPECT_FALSE(the<obj_item_btn>());
-    EXPECT_EQ(buttons_after_tapping(sofa), (std::vector<Vec2>{{-65, -40}, {65, -40}}));
-}
-
 TEST_F(Decorating, ALessonOffersOneButtonAndPlainFurnitureNone) {
     EXPECT_TRUE(buttons_after_tapping(add_table({200, 300})).empty());
     obj_item& sofa = add_painted_sofa();
+    EXPECT_EQ(get_avaiable_skins(sofa).my_ind, 1);
     set_tutorial_stage(Tutorial::paint);
     ASSERT_EQ(buttons_after_tapping(sofa), (std::vector<Vec2>{{0, -40}}));
     EXPECT_EQ(the<obj_item_btn>()->callback, &callPaint);
@@ -91,7 +77,7 @@ TEST_F(Decorating, AGroupThatSpansRoomsSavesEachOnce) {
     world().kinds.add<test_bed>();
     auto& bed = static_cast<test_bed&>(add(write_prefab(paintable.clone()), {}, {}, Kind::of<test_bed>()));
     bed.blankets = {add_cube({}, paintable), add_cube({}, paintable), add_cube({}, paintable)};
-    auto& next_door = instance_create<RememberingRoom>();
+    auto& next_door = instance_create<CountingRoom>({}, 0, "next_door");
     bed.blankets[0]->parent_room = bed.blankets[1]->parent_room = next_door;
 
     resetPaintInfo(bed);

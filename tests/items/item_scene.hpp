@@ -5,34 +5,24 @@
 #include "engine/storage/storage.hpp"
 #include "framework/helpers/arrays.hpp"
 #include "framework/saves/hotel_state.hpp"
+#include "framework/saves/text_files.hpp"
+#include "hotel/rooms/room_controller.hpp"
 #include "items/placement/placement.hpp"
 #include "items/spawning.hpp"
 #include "support/play.hpp"
 
-/// A room that keeps its last save in memory.
-class RememberingRoom : public ItemRoom {
+/// A room that starts empty, and counts how often it is asked to save.
+class CountingRoom : public obj_room_controller {
 public:
-    std::vector<Ref<obj_item>> members;
-    List saved;
     int saves = 0;
 
+    explicit CountingRoom(std::string_view name) { path_to_file = "saved/rooms/" + std::string(name) + ".json"; }
+
     bool save_room(const obj_item* exclude) override {
-        saved = {};
-        for (const obj_item* item : still_alive(members)) {
-            if (item != exclude) saved.push_back(item->room_entry(position()).clone());
-        }
         ++saves;
-        return true;
+        return obj_room_controller::save_room(exclude);
     }
-    void _add_instance_to_objs(obj_item& item) override {
-        if (!array_contains(members, &item)) members.push_back(item);
-    }
-    void _remove_instance_from_objs(obj_item& item) override {
-        if (std::erase(members, &item) > 0) save_room(nullptr);
-    }
-    void deactivate_objects_in_room(const Instance*) override {}
-    void activate_objects_in_room(const Instance*) override {}
-    void change_light() override {}
+    List saved() const { return get_prefab_data(path_to_file).list("items"); }
 };
 
 /// An empty scene with one room, after the tutorial.
@@ -45,7 +35,7 @@ protected:
         play.start_empty();
         set_tutorial_stage(Tutorial::over);
         instance_create<obj_item_position_manager>();
-        room = instance_create<RememberingRoom>(room_centre);
+        room = instance_create<CountingRoom>(room_centre, 0, "here");
     }
 
     static Record json(std::string_view text) { return parse_json(text).value().record(); }
@@ -101,7 +91,7 @@ protected:
     }
 
     Record saved_entry(const obj_item& item) const {
-        for (const Value& entry : room->saved) {
+        for (const Value& entry : room->saved()) {
             if (entry.record().text("item_path") == item.data.path()) return entry.record();
         }
         return {};
@@ -109,7 +99,7 @@ protected:
     Record saved_overrides(const obj_item& item) const { return saved_entry(item).record("_overrided_data"); }
 
     Play play;
-    Ref<RememberingRoom> room;
+    Ref<CountingRoom> room;
 
 private:
     int prefabs_ = 0;

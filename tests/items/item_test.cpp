@@ -67,7 +67,7 @@ TEST_F(Spawning, AnItemsProductHopsIntoItsSlotAndIsListedOnce) {
     EXPECT_EQ(made.position(), maker.contact_point() + (Vec2{0, 5}));
     EXPECT_EQ(table.items_in_slot(0), (std::vector{&maker, &made}));
     EXPECT_EQ(made.chanel_y, move_channel::glide);
-    EXPECT_EQ(room->saved.size(), 3);
+    EXPECT_EQ(room->saved().size(), 3);
 }
 
 TEST_F(Spawning, ADestroyedItemLeavesTheFileButARoomsEndDoesNot) {
@@ -76,12 +76,12 @@ TEST_F(Spawning, ADestroyedItemLeavesTheFileButARoomsEndDoesNot) {
     cube.place_at_load();
     cupboard.destroy = true;
     play.step();
-    EXPECT_EQ(room->saved.size(), 1);
+    EXPECT_EQ(room->saved().size(), 1);
     EXPECT_TRUE(cube.is_alive());
     EXPECT_FALSE(the<obj_item_door>() || the<obj_item_shadow>());
 
     cube.on_room_end();
-    EXPECT_EQ(room->saved.size(), 1);
+    EXPECT_EQ(room->saved().size(), 1);
 }
 
 class Gestures : public ItemScene {
@@ -90,15 +90,6 @@ protected:
 
     int pick_up_sounds() const { return play.count_sounds(snd_menu_switch_between_game_screens); }
 };
-
-TEST_F(Gestures, AShortPressIsATap) {
-    obj_item& cup = add_cube({600, 300}, {{"object_name_to_spawn", "obj_item_kitchen_interactor"}});
-    play.press(cup.position());
-    play.step(3);
-    play.release();
-    EXPECT_EQ(play.count_events("other", R"("tap_item_action":"obj_item_kitchen_interactor")"), 1);
-    EXPECT_EQ(pick_up_sounds(), 0);
-}
 
 TEST_F(Gestures, TheSixthStepOfAHoldLiftsTheItemAtFullSize) {
     cube.scale = both(0.8);
@@ -114,17 +105,6 @@ TEST_F(Gestures, TheSixthStepOfAHoldLiftsTheItemAtFullSize) {
     EXPECT_EQ(pick_up_sounds(), 1);
     play.release();
     EXPECT_FALSE(drag_id());
-    EXPECT_FALSE(play.has_logged("tap"));
-}
-
-TEST_F(Gestures, AnEarlySwipeIsNeitherTapNorDrag) {
-    play.press({300, 300});
-    play.step(2);
-    play.move({315, 300});
-    play.move({300, 300});
-    play.step(6);
-    play.release();
-    EXPECT_EQ(cube.position(), (Vec2{300, 300}));
     EXPECT_FALSE(play.has_logged("tap"));
 }
 

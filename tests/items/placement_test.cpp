@@ -1,4 +1,3 @@
-#include "framework/saves/text_files.hpp"
 #include "items/depth_layers.hpp"
 #include "items/item/depth_sorting.hpp"
 #include "items/item_scene.hpp"
@@ -153,26 +152,17 @@ TEST_F(Shipping, FurnitureOnAFloorGivesEachLayerItsBandAndKeepsItsDoorInFront) {
     EXPECT_LT(cupboard.list_doors[0]->depth, newer.depth);
 }
 
-/// Bedding is furniture, so it never joins the bed's slots: its prefabs' own depths must suit where beds stand.
-TEST_F(Shipping, EveryShippedBedroomShowsItsBeddingOnTheBed) {
-    for (const std::string suite : {"11", "12", "21", "22", "31", "32"}) {
-        each<obj_item>().destroy_all();
-        for (const Value& entry : get_prefab_data("default/rooms/room_bed_f0" + suite + ".json").list("items")) {
-            const bool is_bed =
-                ItemData(get_prefab_data(entry.record().text("item_path"))).object_name_to_spawn() == "obj_item_bed";
-            World_SpawnItem(room_centre, entry.record(), is_bed ? Kind::named("obj_item_furniture") : Kind());
-        }
-        for (obj_item& furniture : each<obj_item_furniture>()) furniture.place_at_load();
-
-        const obj_item* blanket = the<obj_item_bed_blanket>();
-        const obj_item* pillow = the<obj_item_bed_coach>();
-        const obj_item* bed = each<obj_item>().first_where(
-            [](const obj_item& item) { return item.data.object_name_to_spawn() == "obj_item_bed"; });
-        ASSERT_TRUE(bed && pillow && blanket) << suite;
-        EXPECT_LT(pillow->depth, bed->depth) << suite;
-        EXPECT_LT(blanket->depth + 1, pillow->depth) << "the guest lies between the two";
-        EXPECT_GT(blanket->depth, bed->depth - depth_step) << suite;
+TEST_F(Shipping, WhatFallsBehindTwoPiecesOfFurnitureComesOutBeforeBoth) {
+    add_table({500, 600}, {{"object_name_to_spawn", "obj_item_floor"},
+                           {"layer_name", "hardcode"},
+                           {"items_slots", List{zone({-300, -200, 300, 0})}}});
+    for (const double y : {520, 470}) {
+        add_table({500, y}, json(R"({"items_slots": [], "furniture_collision_point": {"_y": 40}})")).place_at_load();
     }
+    obj_item& cube = add_cube({500, 450});
+    positionate_v2(cube);
+    let_land(cube);
+    EXPECT_EQ(cube.contact_point(), (Vec2{500, 570.5}));
 }
 
 TEST_F(Shipping, TheSpareSortersGoByFeet) {

@@ -34,6 +34,8 @@ public:
     /// For every step of a drag of something that spans `left` to `right`. What was picked up at an edge scrolls
     /// nothing until it has once been clear of both, at which point its flag is cleared.
     void check_scroll_room(double left, double right, bool& pickuped_in_scroll_zone);
+    /// Makes that the game's size and the view's, around the view's centre.
+    void change_view(Vec2 size);
 
     void on_create() override;
     void on_global_press() override;
@@ -47,8 +49,6 @@ private:
     void follow_finger();
     void glide();
     void zoom();
-    /// Makes that the game's size and the view's, around the view's centre.
-    void change_view(Vec2 size);
     void zoom_with_wheel();
     void pan_with_mouse();
 

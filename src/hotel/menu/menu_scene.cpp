@@ -57,6 +57,7 @@ void obj_menu_control::on_create() {
     lobby_ = loadSprite("menu/hotel3.png", "spr_menu_hotel3");
     create_interface();
     instance_create<obj_menu_night_sky>({512, 640}, depth + 1);
+    if (!global().debug_pers) global().debug_pers = random_guest_type();
     instance_create<obj_menu_hotel>({519, 277}, -2);
     instance_create<obj_menu_trees>({512, 522}, car_depth - 1);
     if (global().day_end) show_day_results();

@@ -172,10 +172,14 @@ void obj_paint_controller::advance_change() {
     } else if (!change.is_next_shown && top > screen_area.bottom + 50) {
         change.yshift = -change.yshift;
         change.is_next_shown = true;
-        save();
-        ++item_ind_;
-        open_part();
+        next_element();
     }
+}
+
+void obj_paint_controller::next_element() {
+    save();
+    ++item_ind_;
+    open_part();
 }
 
 void obj_paint_controller::on_press() {

@@ -56,6 +56,7 @@ private:
     void save();
     void change_element();
     void advance_change();
+    void next_element();
 
     void paint();
     void lift_brush();

@@ -9,6 +9,7 @@
 #include "framework/saves/text_files.hpp"
 #include "hotel/rooms/room_controller.hpp"
 #include "hotel/rooms/wall_slices.hpp"
+#include "items/records/list_records.hpp"
 
 namespace {
 
@@ -28,15 +29,32 @@ void add_slice(obj_room_controller& room, int end) {
 }  // namespace
 
 void obj_house_controller::init(int storey, int side) {
+    house_floor_ = storey;
     house_direct_ = side;
+    load_house();
+}
+
+void obj_house_controller::load_house() {
+    Record house = HouseData();
+    house.merge(get_prefab_data(path));
+    update_house(house);
+}
+
+void obj_house_controller::save_house() const {
+    save_struct(data_, path);
+}
+
+void obj_house_controller::update_house(Record house) {
+    data_ = std::move(house);
+    const int side = house_direct_;
     Rooms rooms;
-    const List entries = get_prefab_data(path).list("rooms");
+    const List entries = data_.list("rooms");
     for (const Value& value : entries) {
         const Record entry = value.record();
         const double house_x = entry.number("_x", room_centre.x);
-        if (!nearly(entry.number("_y"), room_centre.y - storey_height * storey)) continue;
+        if (!nearly(entry.number("_y"), room_centre.y - storey_height * house_floor_)) continue;
         if (outwards(house_x, side) <= 0) continue;
-        rooms.push_back(&create_room(entry.text("_path"), {house_x - hall_width * side, room_centre.y}));
+        rooms.push_back(&create_room(entry.text("_path"), {house_x - hall_width * side, room_centre.y}, true));
     }
     if (rooms.empty()) return;
 
@@ -46,7 +64,7 @@ void obj_house_controller::init(int storey, int side) {
     for (WallSlice& slice : each<WallSlice>()) slice.detect_wall();
 }
 
-obj_room_controller& obj_house_controller::create_room(const std::string& name, Vec2 at) const {
+obj_room_controller& obj_house_controller::create_room(const std::string& name, Vec2 at, bool loading) {
     auto& room = instance_create<obj_room_controller>(at);
     const std::string file = "saved/" + name;
     if (lies_inside(file, "saved")) {
@@ -57,6 +75,10 @@ obj_room_controller& obj_house_controller::create_room(const std::string& name, 
         room.init("", Record());
     }
     add_slice<obj_debug_between_room_wall_back>(room, house_direct_);
+    if (!loading) {
+        data_.ensure_list("rooms").push_back(
+            Record{{"_x", at.x}, {"_y", at.y}, {"_width", room.room_data.width()}, {"_path", name}});
+    }
     return room;
 }
 

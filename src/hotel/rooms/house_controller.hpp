@@ -15,14 +15,21 @@ public:
 
     /// The side is -1 for the left and 1 for the right.
     void init(int storey, int side);
+    void load_house();
+    /// Makes that the house, and builds those of its rooms that belong to the suite.
+    void update_house(Record house);
+    void save_house() const;
+    /// A room that is not being loaded from the house is added to it.
+    obj_room_controller& create_room(const std::string& name, Vec2 at, bool loading = false);
 
 private:
     using Rooms = std::vector<obj_room_controller*>;
 
-    obj_room_controller& create_room(const std::string& name, Vec2 at) const;
     /// The outermost room ends in a wall of its own.
     void delete_last_doors(const Rooms& inside_out) const;
     void add_door_to_start_room(const Rooms& inside_out) const;
 
+    Record data_;
+    int house_floor_ = -1;
     int house_direct_ = 0;
 };

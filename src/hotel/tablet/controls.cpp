@@ -1,5 +1,6 @@
 #include "hotel/tablet/controls.hpp"
 
+#include "engine/graphics/draw.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/sound/sound.hpp"
 #include "hotel/floor/camera.hpp"
@@ -9,10 +10,17 @@
 
 namespace {
 
+constexpr double signal_speed = 25;
+
 bool tutorial_allows_catalogue() {
     if (tutorial_over()) return true;
     const bool has_teacher = tutorial_step() >= 0;
     return in_lesson(Tutorial::wish_list) && (!has_teacher || tutorial_step() == decor_step::open_tablet);
+}
+
+/// Arrives, springs back by a tenth of the way, and arrives again.
+Path bounce(Vec2 from, Vec2 rest, Vec2 to, double slow, double fast) {
+    return {{from, slow}, {to, fast}, {mix(rest, to, 0.9), slow}, {to, fast}};
 }
 
 }  // namespace
@@ -28,11 +36,43 @@ void obj_planshet_lentochka::on_press() {
     snd(fx_button);
     cleanAvailableButtons();
     papa->open_path();
+    podloshka_.reset();
     if (in_lesson(Tutorial::wish_list)) go_to_tutorial_step(decor_step::lift_icon, 3);
 }
 
 void obj_planshet_lentochka::on_path_end() {
     if (std::exchange(turnonafterpath, false)) mt_enable = true;
+}
+
+void obj_planshet_lentochka::do_signal() {
+    if (path_run) return;
+    x = start_position.x;
+    follow_path(bounce(start_position, start_position, start_position + Vec2{75, 0}, 0.2, 0.4), signal_speed);
+    podloshka_ = Plate();
+}
+
+void obj_planshet_lentochka::undo_signal(std::string_view picture_path) {
+    follow_path(bounce(position(), position(), start_position, 0.2, 0.4), signal_speed);
+    if (!podloshka_) return;
+    podloshka_->move_back = true;
+    if (!picture_path.empty()) podloshka_->spr_item = loadSprite(picture_path);
+}
+
+void obj_planshet_lentochka::on_draw_gui() {
+    draw_self();
+    if (!podloshka_) return;
+    draw_plate();
+    podloshka_->offset = clamp(podloshka_->offset + (podloshka_->move_back ? -7 : 7), 0, 55);
+    if (podloshka_->offset == 0) podloshka_.reset();
+}
+
+void obj_planshet_lentochka::draw_plate() const {
+    const Vec2 at{x - 35 + podloshka_->offset, y};
+    const Image plate = loadSprite("painting/rar_0.png", "spr_rar_0");
+    const Image item = podloshka_->spr_item;
+    draw_image(loadSprite("painting/back_arrow.png", "spr_back_arrow"), {.at = at - Vec2{70, 0}});
+    draw_image(plate, {.at = at, .scale = both(0.5)});
+    if (item) draw_image(item, {.at = at, .scale = both(scale_to_fit(item, 0.8 * plate.width() / 2))});
 }
 
 void obj_planshet_return_indicator::on_create() {
@@ -41,8 +81,7 @@ void obj_planshet_return_indicator::on_create() {
 }
 
 void obj_planshet_return_indicator::do_signal() {
-    const Vec2 down = start_position + Vec2{0, yoff};
-    follow_path({{position(), 0.4}, {down, 0.6}, {mix(start_position, down, 0.9), 0.4}, {down, 0.6}}, 25);
+    follow_path(bounce(position(), start_position, start_position + Vec2{0, yoff}, 0.4, 0.6), signal_speed);
 }
 
 void obj_planshet_return_indicator::undo_signal() {

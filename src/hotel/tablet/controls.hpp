@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/widgets/button.hpp"
 
 class obj_planshet;
@@ -14,13 +16,27 @@ public:
 
     /// How far it slips under its tablet while that is open.
     double tuck() const { return 0.75 * image().width(); }
+    /// It bounces out with a plate for something to be put on, and back again with that thing's picture.
+    void do_signal();
+    void undo_signal(std::string_view picture_path = "");
 
     void on_create() override;
     /// Also raised by hints, to open the catalogue for the player.
     void on_press() override;
     void on_path_end() override;
     void on_draw() override {}
-    void on_draw_gui() override { draw_self(); }
+    void on_draw_gui() override;
+
+private:
+    struct Plate {
+        double offset = 0;
+        bool move_back = false;
+        Image spr_item;
+    };
+
+    void draw_plate() const;
+
+    std::optional<Plate> podloshka_;
 };
 
 /// The box that comes down from the top of the screen to take a dragged item back into the catalogue.

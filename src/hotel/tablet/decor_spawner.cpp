@@ -44,10 +44,15 @@ void obj_decor_spawner_controller::on_create() {
     instance_create<obj_planshet_return_indicator>({view().interface_size.x / 2, -64}, 15005);
 }
 
-void obj_decor_spawner_controller::update_planshet() {
+void obj_decor_spawner_controller::get_avaiable_items() {
     list = read_list_file("default/planshet_data.json").list("data");
-    tablet->sprites_struct_list = list;
-    if (tablet->inited) tablet->update_objects();
+    for (int index = 0; index < list.size(); ++index)
+        list[index].record().set("_count", catalogue_count(path_of(index)));
+}
+
+void obj_decor_spawner_controller::update_planshet() {
+    get_avaiable_items();
+    tablet->show_entries(list);
 }
 
 bool obj_decor_spawner_controller::spawn(int index, Vec2 at) {

@@ -7,8 +7,6 @@ class obj_item;
 /// Serves the floor's catalogue: makes its tablet and the return box, and turns dropped icons into items.
 class obj_decor_spawner_controller : public TabletSpawner {
 public:
-    /// Reads the catalogue again, and refreshes the tablet's counts and wish marks.
-    void update_planshet();
     /// Takes the entry's item out of stock and puts it near that point of the interface.
     /// False, with nothing changed, when there is no room for it.
     bool spawn(int index, Vec2 at);
@@ -16,10 +14,12 @@ public:
     void open_when_closed(Kind screen, double screen_depth);
 
     void on_create() override;
+    void update_planshet() override;
     void closing(bool commit) override;
     void closed() override;
 
 private:
+    void get_avaiable_items();
     void take_out_of_stock(int index, const obj_item& item);
 
     Kind obj_to_spawn_;

@@ -1,6 +1,5 @@
 // What the items ask of the tablets.
 
-#include "framework/helpers/log.hpp"
 #include "hotel/tablet/decor_spawner.hpp"
 #include "hotel/tablet/skin_changer.hpp"
 #include "hotel/tablet/tablet.hpp"
@@ -23,13 +22,11 @@ std::optional<Rect> return_box_zone() {
 }
 
 void start_return_box_signal() {
-    sd("return indicator on");
-    for (obj_planshet_return_indicator& box : each<obj_planshet_return_indicator>()) box.do_signal();
+    if (const obj_planshet* tablet = decor_tablet()) tablet->lentochka_signal();
 }
 
 void end_return_box_signal() {
-    sd("return indicator off");
-    for (obj_planshet_return_indicator& box : each<obj_planshet_return_indicator>()) box.undo_signal();
+    if (const obj_planshet* tablet = decor_tablet()) tablet->lentochka_signal_add_sprite();
 }
 
 void rebuild_catalogue() {

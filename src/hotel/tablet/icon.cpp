@@ -38,6 +38,10 @@ void judge_tutorial_drop(obj_planshet& tablet, bool is_placed) {
 
 }  // namespace
 
+double scale_to_fit(Image picture, double side) {
+    return side / std::max({side, picture.width(), picture.height()});
+}
+
 obj_planshet_icon::~obj_planshet_icon() {
     image().free();
 }
@@ -50,8 +54,7 @@ void obj_planshet_icon::on_create() {
 
 void obj_planshet_icon::show(Image picture, double share_of_cell) {
     set_image(picture.copy());
-    const double room = cell_size * share_of_cell;
-    rest_at_scale(room / std::max({room, picture.width(), picture.height()}));
+    rest_at_scale(scale_to_fit(picture, cell_size * share_of_cell));
 }
 
 void obj_planshet_icon::set_cell(Vec2 centre) {

@@ -8,6 +8,9 @@
 
 class obj_planshet;
 
+/// Shrinks a picture into a square of that side, and never enlarges it.
+double scale_to_fit(Image picture, double side);
+
 /// One cell of a tablet: an entry's picture with its stock or its price. Decor is dragged out; a skin is tapped.
 /// Its start position is its cell, which the tablet keeps current.
 class obj_planshet_icon : public MovesByCurve<obj_drag_callback> {
@@ -37,6 +40,8 @@ public:
     void set_cell(Vec2 centre);
     /// Forgets a press that has not lifted it yet.
     void let_go() { press_.reset(); }
+    /// Ends a flight without landing.
+    void cancel_return() { is_move_by_curve = false; }
 
     void on_create() override;
     void on_press() override;

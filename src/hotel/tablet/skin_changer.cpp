@@ -25,15 +25,21 @@ obj_room_controller* room_of(const obj_item& item) {
 
 void obj_skin_changer_controller::on_create() {
     object_to_change_skin_ = selected_skin_change_instance();
+    tablet = instance_create<obj_planshet>({}, depth);
+    tablet->spawner = this;
+    update_planshet();
+    my_ind_ = own_ind_;
+}
+
+void obj_skin_changer_controller::update_planshet() {
+    list = List();
     if (const obj_item* item = object_to_change_skin_) {
         for (const Record& entry : get_avaiable_skins(*item).entries) {
-            if (entry.text("_path") == item->data.path()) own_ind_ = my_ind_ = list.size();
+            if (entry.text("_path") == item->data.path()) own_ind_ = list.size();
             list.push_back(entry);
         }
     }
-    tablet = instance_create<obj_planshet>({}, depth);
-    tablet->spawner = this;
-    tablet->sprites_struct_list = list;
+    tablet->show_entries(list);
 }
 
 void obj_skin_changer_controller::icons_rebuilt() {
@@ -105,7 +111,7 @@ void obj_skin_changer_controller::closing(bool commit) {
     if (commit && object_to_change_skin_ && object_to_show_change_skin_) {
         commit_change();
     } else {
-        cancel_change();
+        destroy_that();
     }
     object_to_change_skin_ = nullptr;
 }
@@ -127,7 +133,7 @@ void obj_skin_changer_controller::commit_change() {
     delete_painted_files(item.overrided_data);
 }
 
-void obj_skin_changer_controller::cancel_change() {
+void obj_skin_changer_controller::destroy_that() {
     instance_destroy(object_to_show_change_skin_);
     obj_item* item = object_to_change_skin_;
     if (!item) return;

@@ -14,6 +14,7 @@ public:
     void reward_skin(int index) const;
 
     void on_create() override;
+    void update_planshet() override;
     void icons_rebuilt() override;
     void closing(bool commit) override;
     void closed() override;
@@ -22,7 +23,7 @@ private:
     obj_item* create_preview(int index) const;
     void mark_selected(int index);
     void commit_change();
-    void cancel_change();
+    void destroy_that();
 
     /// Null once the change is over.
     Ref<obj_item> object_to_change_skin_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world/view.hpp"
+#include "framework/helpers/log.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/sound/sound.hpp"
 #include "framework/widgets/popup_button.hpp"
@@ -95,11 +96,21 @@ std::vector<Instance*> obj_planshet::parts() {
     return {this, lentochka};
 }
 
-void obj_planshet::turn_followers(bool enabled) {
-    for (mtObj* follower : std::initializer_list<mtObj*>{btn_close, btn_accept, scroll_object}) {
-        if (follower) follower->mt_enable = enabled;
+void obj_planshet::turn_followers(std::optional<bool> enabled) {
+    mtObj* ribbon = is_spawner && !(enabled && in_lesson(Tutorial::skin)) ? lentochka.get() : nullptr;
+    for (mtObj* follower : std::initializer_list<mtObj*>{btn_close, btn_accept, scroll_object, ribbon}) {
+        if (follower) follower->mt_enable = enabled.value_or(!follower->mt_enable);
     }
-    if (lentochka && is_spawner && !in_lesson(Tutorial::skin)) lentochka->mt_enable = enabled;
+}
+
+void obj_planshet::lentochka_signal() const {
+    sd("return indicator on");
+    for (obj_planshet_return_indicator& box : each<obj_planshet_return_indicator>()) box.do_signal();
+}
+
+void obj_planshet::lentochka_signal_add_sprite() const {
+    sd("return indicator off");
+    for (obj_planshet_return_indicator& box : each<obj_planshet_return_indicator>()) box.undo_signal();
 }
 
 void obj_planshet::on_step() {
@@ -195,6 +206,7 @@ void obj_planshet::finish_opening() {
     const int hinted = std::exchange(icon_ind_to_hint, -1);
     if (icon(hinted)) show_drag_hint(cell_centre(hinted), view().interface_size / 2 + Vec2{100, 0});
     snd(snd_items_tablet_comingout);
+    if (spawner) spawner->opened();
 }
 
 void obj_planshet::finish_closing() {

@@ -50,6 +50,7 @@ public:
     /// The tablet and its ribbon: nothing that is dropped on them lands in the room.
     std::vector<Instance*> parts();
 
+    void show_entries(List entries);
     /// Makes the icons anew, with fresh counts and wish marks.
     virtual void update_objects();
     /// Both do nothing during a slide, and remove a tablet that has not been set up yet.
@@ -57,8 +58,11 @@ public:
     void close(bool commit = false);
     /// Closes it if it is open, and turns it back if it is still on its way in.
     void get_out_of_the_way();
-    /// Switches the touch of its buttons, scroll zone and ribbon.
-    void turn_followers(bool enabled);
+    /// Sets the touch of its buttons, scroll zone and ribbon, or else turns that of each over.
+    void turn_followers(std::optional<bool> enabled = {});
+    /// Brings the return box down for an item that has been picked up, and sends it back.
+    void lentochka_signal() const;
+    void lentochka_signal_add_sprite() const;
 
     void on_create() override;
     void on_destroy() override;

@@ -16,6 +16,11 @@ obj_planshet_icon* obj_planshet::icon(int index) const {
     return found == objects.end() ? nullptr : found->get();
 }
 
+void obj_planshet::show_entries(List entries) {
+    sprites_struct_list = std::move(entries);
+    if (inited) update_objects();
+}
+
 void obj_planshet::update_objects() {
     for (obj_planshet_icon* old : std::exchange(objects, {})) instance_destroy(old);
 

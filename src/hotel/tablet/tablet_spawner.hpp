@@ -17,8 +17,13 @@ public:
     /// "" outside the list.
     std::string path_of(int index) const { return list[index].record().text("_path"); }
 
+    /// Reads the entries again, and refreshes the tablet's counts and marks.
+    virtual void update_planshet() = 0;
+
     /// The tablet has made its icons anew.
     virtual void icons_rebuilt() {}
+    /// The tablet has slid in.
+    virtual void opened() {}
     /// The tablet starts to slide out.
     virtual void closing(bool /*commit*/) {}
     /// The tablet is out of sight.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/commands.hpp"
 #include "engine/core/text.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
@@ -98,6 +99,15 @@ TEST_F(Floor, OnlyTheOutermostRoomLosesItsSlice) {
     EXPECT_THAT(x_of_each<obj_room_controller>(), ElementsAre(512, 1952));
     EXPECT_THAT(x_of_each<BackSlice>(), UnorderedElementsAre(-208, 1232));
     EXPECT_TRUE(play.has_logged("NON FIND SAVED ROOM"));
+}
+
+TEST_F(Floor, ARoomAddedToTheHouseIsSavedWithIt) {
+    plant_house({{-928, "rooms/a.json"}});
+    play.enter_suite();
+    the<obj_house_controller>()->create_room("rooms/b.json", {-2368, 287.5});
+    the<obj_house_controller>()->save_house();
+    play.enter_suite();
+    EXPECT_THAT(x_of_each<obj_room_controller>(), ElementsAre(512, -928));
 }
 
 TEST_F(Floor, ARoomOutsideTheSavedOnesIsNeitherReadNorWritten) {
@@ -213,6 +223,10 @@ TEST_F(Floor, ADoorsFirstOpeningIsRememberedOnlyAfterTheTutorial) {
     play.tap(scroll_into_view(play, door));
     play.step(2);
     EXPECT_EQ(saved_flag(), 1);
+    EXPECT_EQ(each(Kind::named("obj_heart")).count(), 1);
+    swing();
+    swing();
+    EXPECT_LE(each(Kind::named("obj_heart")).count(), 1);
 }
 
 TEST_F(Floor, ASwipeScrollsAndGlidesWithinTheSuite) {
@@ -270,20 +284,43 @@ TEST_F(Floor, TheModeButtonZoomsOutToTheWholeStoreyAndBack) {
     EXPECT_NEAR(view().camera.height(), 575, tolerance);
 }
 
+TEST_F(Floor, DevelopersMoveAndZoomTheViewByKeyAndWheel) {
+    play.enter_suite();
+    play.hit_key(Key::left);
+    EXPECT_EQ(global().view_x, -30);
+
+    run_command(play.driver(), "key-down Left Shift");
+    run_command(play.driver(), "wheel 1");
+    play.step();
+    EXPECT_NEAR(view().camera.width(), 1024 * 0.9, tolerance);
+    EXPECT_NEAR(view().camera.centre().x, 512 - 30, tolerance);
+
+    play.hit_key(Key::keypad1);
+    EXPECT_EQ(view().camera.size(), (Vec2{4320, 800}));
+    play.hit_key(Key::keypad0);
+    EXPECT_EQ(view().camera.size(), room_size);
+    EXPECT_EQ(global().view_x, 0);
+}
+
 TEST_F(Floor, LeavingKeepsTheViewAndAPictureForTheWindow) {
     play.enter_suite();
-    scroll_to(play, -1000);
+    play.press({200, 60});
+    play.slide({800, 60});
+    play.release();
+    play.step(120);
+    const double left_at = global().view_x;
+    ASSERT_LT(left_at, -1000);
     play.hit_key(Key::backspace);
     play.step(31);
     EXPECT_TRUE(in_room(rm_debug_house_loading));
     play.step();
     EXPECT_TRUE(in_room(rm_free_res));
-    EXPECT_EQ(storage().read_map("misc/room_exit_coords_map.json")->number("0_-1"), -1512);
+    EXPECT_EQ(storage().read_map("misc/room_exit_coords_map.json")->number("0_-1"), left_at);
     EXPECT_EQ(Image::load("menu/screen_2.png").size(), suite_window_size);
 
     play.restart();
     play.enter_suite();
-    EXPECT_EQ(global().view_x, -1512);
+    EXPECT_EQ(global().view_x, left_at);
 }
 
 TEST_F(Floor, LeavingAsksForAnInterstitialUnlessTheDayHasEnded) {
@@ -301,7 +338,7 @@ TEST_F(Floor, LeavingAsksForAnInterstitialUnlessTheDayHasEnded) {
             play.click(*the<obj_btn_home>());
         }
         ASSERT_TRUE(play.wait_for_room(rm_menu));
-        EXPECT_EQ(play.count_events("ads_counter", "before_inter") > 0, !day_ends);
+        EXPECT_EQ(play.count_events("ads_counter", R"("before_inter":"tick")"), day_ends ? 0 : 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/rooms.hpp"
@@ -63,9 +64,9 @@ TEST_F(Menu, WithCoinsForTheSecondSuiteOnlyItsWindowReacts) {
     play.click(window_2);
     ASSERT_TRUE(wait_for_touch());
     EXPECT_TRUE(in_room(rm_menu));
-    EXPECT_EQ(play.count_sounds(snd_menu_approaching_car), 1);
-    EXPECT_EQ(play.count_sounds(snd_menu_open_car_doors), 1);
-    EXPECT_EQ(play.count_sounds(snd_menu_front_door), 2);
+    EXPECT_THAT(journal()->sounds,
+                testing::ElementsAre(snd_coins_remove.name, snd_menu_approaching_car.name, snd_menu_open_car_doors.name,
+                                     snd_menu_front_door.name, snd_menu_front_door.name));
     EXPECT_EQ(each<obj_menu_lock>().count(), 4);
 }
 
@@ -76,6 +77,11 @@ TEST_F(Menu, ASuiteThatIsTooDearOffersCoins) {
     EXPECT_EQ(coin_count(), 698);
     EXPECT_TRUE(is_popup_open());
     EXPECT_EQ(reward_video_data().delivery, reward_video_coins);
+
+    play.hit_key(Key::backspace);
+    ASSERT_TRUE(wait_for_touch());
+    play.tap(window_2);
+    EXPECT_TRUE(play.wait_for_room(rm_debug_house_loading));
 }
 
 TEST_F(Menu, ANewHotelOpensWithADayChangeAndOnlyOneWindow) {
@@ -121,6 +127,18 @@ TEST_F(Menu, ADayChangeIgnoresASecondRequest) {
     play.step();
     EXPECT_FALSE(is_screen_locked());
     EXPECT_EQ(play.count_sounds(snd_day_change), 1);
+}
+
+TEST_F(Menu, MidnightAsksForOneInterstitial) {
+    open();
+    play.restart();  // A first launch shows none.
+    play.reach_menu();
+    services().deliver(Ads::answer("inter", "load", true));
+    play.hit_key(Key::space);
+    ASSERT_TRUE(play.wait_until([&] { return play.count_events("ads_counter", R"("before_inter":"tick")") > 0; }));
+    EXPECT_EQ(the<obj_menu_night_sky>()->angle, 360);
+    ASSERT_TRUE(wait_for_touch());
+    EXPECT_EQ(play.count_events("ads_counter", R"("before_inter":"tick")"), 1);
 }
 
 TEST_F(Menu, TheBackKeyAsksAndTheDaysEndClosesTheQuestion) {

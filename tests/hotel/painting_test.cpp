@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
@@ -7,6 +7,8 @@
 #include "hotel/tablet/tablet.hpp"
 #include "items/decorating/paint.hpp"
 #include "support/decorating.hpp"
+
+using testing::HasSubstr;
 
 namespace {
 
@@ -84,12 +86,16 @@ TEST_F(PaintingWithPixels, TheSofaTurnsGreenAndStaysSoAfterARestart) {
     const Vec2 size = sofa().image().size();
     choose_action(play, sofa(), callPaint);
     wait_for_tablet();
+    const Instance& coins = *the(Kind::named("obj_coin_indicator"));
+    EXPECT_EQ(coins.y, 48 - 128);
     play.click(green_blob);
     scrub();
     click_and_wait(accept_button);
     EXPECT_FALSE(the<obj_paint_controller>() || is_screen_locked());
-    EXPECT_EQ(play.count_events("other", "tap_done"), 1);
-    EXPECT_EQ(play.count_events("other", R"("sofa_starter1":{"colored":"green"})"), 1);
+    EXPECT_EQ(coins.y, 48);
+    EXPECT_THAT(play.events("other", R"("painting":)"),
+                testing::ElementsAre(HasSubstr("enter"), HasSubstr("tap_done"),
+                                     HasSubstr(R"("sofa_starter1":{"colored":"green"})")));
 
     const Bitmap mask = read_png("painting/sofa_1/sofa_1_mask.png");
     const Bitmap paint = read_png("painting/sofa_1/sofa_1_mask_custom0.png");

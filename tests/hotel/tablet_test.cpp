@@ -1,11 +1,12 @@
 #include "hotel/tablet/tablet.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/saves/hotel_state.hpp"
 #include "framework/saves/text_files.hpp"
+#include "guests/guest/guest.hpp"
 #include "hotel/floor/floor_buttons.hpp"
 #include "hotel/tablet/skin_changer.hpp"
 #include "hotel/upcalls.hpp"
@@ -15,9 +16,13 @@
 #include "items/upcalls.hpp"
 #include "support/decorating.hpp"
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 namespace {
 
 constexpr const char* picture = "prefabs/paks/pictures/item_picture_06.json";
+constexpr const char* teddy = "prefabs/paks/toys/item_beer_01.json";
 constexpr Vec2 first_cell{110, 95};
 constexpr Vec2 free_wall{850, 280};
 
@@ -68,7 +73,6 @@ protected:
 TEST_F(Tablet, SellsACopyLetsItBeDraggedOutAndTakesItBack) {
     enter_with_catalogue({entry(picture, 0)});
     open();
-    EXPECT_EQ(play.count_events("other", R"("tablet":"enter")"), 1);
 
     play.tap(first_cell);
     EXPECT_EQ(coin_count(), 3);
@@ -77,8 +81,8 @@ TEST_F(Tablet, SellsACopyLetsItBeDraggedOutAndTakesItBack) {
 
     drag_out(free_wall);
     play.step(30);
-    EXPECT_EQ(play.count_events("other", R"("tablet":"close")"), 1);
-    EXPECT_EQ(play.count_events("other", "drag_item_out"), 1);
+    EXPECT_THAT(play.events("other", R"("tablet":)"),
+                ElementsAre(HasSubstr("enter"), HasSubstr("close"), HasSubstr("drag_item_out")));
     EXPECT_EQ(saved_count(picture), 0);
     EXPECT_EQ(saved_entries(room_at(512), picture).size(), 1u);
 
@@ -101,6 +105,50 @@ TEST_F(Tablet, SellsACopyLetsItBeDraggedOutAndTakesItBack) {
     EXPECT_EQ(saved_count(picture), 1);
     EXPECT_EQ(decor_tablet()->icon(0)->count, 1);
     EXPECT_TRUE(saved_entries(room_at(512), picture).empty());
+}
+
+TEST_F(Tablet, WhatIsDroppedOnTheGuestIsNeverLost) {
+    enter_with_catalogue({entry(teddy, 3)});
+    const size_t before = find_items(teddy).size();
+    size_t given = 0;
+    for (const int frames_before_quitting : {0, 40, 600}) {
+        obj_pers& guest = *the<obj_pers>();
+        open();
+        guest.x = guest.tar_x = global().view_x + 800;
+        drag_out({800, 420});
+        EXPECT_TRUE(find_items(teddy).back()->hold_by_pers);
+        play.step(frames_before_quitting);
+        play.restart();
+        play.enter_suite();
+        EXPECT_EQ(find_items(teddy).size(), before + ++given) << frames_before_quitting;
+        EXPECT_EQ(saved_count(teddy), 3 - given);
+    }
+}
+
+TEST_F(Tablet, MarksAWishedItemUntilItIsPlacedAndPushesTheCoinsAside) {
+    enter_with_catalogue({entry(picture, 2), entry(teddy, 1)});
+    suite_record(2).merge({{"wish_list_names", List{picture}}, {"wish_list_done", List{false}}});
+    rebuild_catalogue();
+    const Instance& coins = *the(Kind::named("obj_coin_indicator"));
+    open();
+    EXPECT_TRUE(decor_tablet()->icon(0)->wish_mark);
+    EXPECT_FALSE(decor_tablet()->icon(1)->wish_mark);
+    EXPECT_EQ(coins.x, decor_tablet()->box().right + 70);
+
+    drag_out(free_wall);
+    EXPECT_FALSE(decor_tablet()->icon(0)->wish_mark);
+    EXPECT_EQ(coins.x, 192);
+}
+
+TEST_F(Tablet, TheRibbonsSignalBouncesOutAndBack) {
+    enter_with_catalogue({});
+    obj_planshet_lentochka& ribbon = *decor_tablet()->lentochka;
+    ribbon.do_signal();
+    play.step(30);
+    EXPECT_DOUBLE_EQ(ribbon.x, ribbon.start_position.x + 75);
+    ribbon.undo_signal("painting/circle.png");
+    play.step(30);
+    EXPECT_DOUBLE_EQ(ribbon.x, ribbon.start_position.x);
 }
 
 TEST_F(Tablet, TellsASwipeAndAHoldFromAScroll) {
@@ -205,6 +253,46 @@ TEST_F(Tablet, TurnedBackAtAnyMomentItCanBeOpenedAgain) {
     }
 }
 
+/// Swaps the item's look for that entry's by the skin tablet, and gives the item that takes its place.
+obj_item& put_on(Play& play, obj_item& item, const std::string& look) {
+    callChangeSkin(item);
+    play.step(30);
+    auto& changer = *the<obj_skin_changer_controller>();
+    int index = 0;
+    while (index < changer.list.size() && changer.path_of(index) != look) ++index;
+    changer.tablet->scroll_object->shift = std::max(-130.0 * (index / 3), changer.tablet->scroll_object->max_shift);
+    play.step();
+    play.tap(*changer.tablet->icon(index));
+    play.click(*changer.tablet->btn_accept);
+    play.step(30);
+    return *find_items(look).back();
+}
+
+TEST_F(Tablet, EveryShippedLookCanBeSwappedAwayAndBackForNothing) {
+    play.plant_hotel({{"day_timer", seconds(10000)}});
+    for (int suite = 0; suite < room_cnt; ++suite) {
+        play.enter_suite(suite);
+        const int things = each<obj_item>().count();
+        const auto has_looks = [](const obj_item& item) { return !get_avaiable_skins(item).entries.empty(); };
+        for (obj_item* item : each<obj_item>().where(has_looks)) {
+            const std::string own = item->data.path();
+            SCOPED_TRACE(own);
+            const AvailableSkins skins = get_avaiable_skins(*item);
+            const std::string other = skins.entries[skins.my_ind == 0 ? 1 : 0].text("_path");
+            _SkinChangeCount(other, 1);
+            const Record stock = global().hotel_data.record("tablet_items_cnt").clone();
+            const Vec2 place = item->position();
+
+            const obj_item& back = put_on(play, put_on(play, *item, other), own);
+            ASSERT_FALSE(is_popup_open() || is_screen_locked());
+            EXPECT_LT(distance(back.position(), place), 0.01);
+            EXPECT_EQ(global().hotel_data.record("tablet_items_cnt"), stock);
+        }
+        play.enter_suite(suite);
+        EXPECT_EQ(each<obj_item>().count(), things) << suite;
+    }
+}
+
 class Skins : public Tablet {
 protected:
     Skins() {
@@ -258,6 +346,16 @@ TEST_F(Skins, CancellingKeepsTheItemAndWhatWasBought) {
     EXPECT_TRUE(find_item(sofa(1)).visible && find_item(sofa(1)).mt_enable);
     EXPECT_EQ(saved_count(sofa(1)), 0);
     EXPECT_EQ(saved_count(sofa(2)), 1);
+}
+
+TEST_F(Skins, ARefreshKeepsThePreviewInTheCounts) {
+    begin_change();
+    pick(1);
+    _SkinChangeCount(sofa(6), 3);
+    the<obj_skin_changer_controller>()->update_planshet();
+    EXPECT_EQ(tablet().icon(0)->count, 1);
+    EXPECT_EQ(tablet().icon(1)->count, 4);
+    EXPECT_TRUE(tablet().icon(1)->visual_selected);
 }
 
 TEST_F(Skins, AnUnreadableSkinGoesBackToTheItemsOwn) {

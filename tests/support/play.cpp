@@ -144,10 +144,16 @@ void Play::hit_key(Key modifier, Key key) {
     step();
 }
 
+std::vector<std::string> Play::events(std::string_view name, std::string_view text) const {
+    std::vector<std::string> found;
+    for (const Journal::Event& event : journal()->events) {
+        if (event.name == name && contains(event.params, text)) found.push_back(event.params);
+    }
+    return found;
+}
+
 int Play::count_events(std::string_view name, std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(journal()->events, [&](const Journal::Event& event) {
-        return event.name == name && contains(event.params, text);
-    }));
+    return static_cast<int>(events(name, text).size());
 }
 
 int Play::count_sounds(Sound sound) const {

@@ -80,7 +80,8 @@ public:
 
     // What happened since the start, or since `forget`
 
-    /// How many events of that name were reported with `text` in their parameters.
+    /// The parameters of the events of that name that were reported with `text` in them.
+    std::vector<std::string> events(std::string_view name, std::string_view text = "") const;
     int count_events(std::string_view name, std::string_view text = "") const;
     int count_sounds(Sound sound) const;
     bool has_logged(std::string_view text) const;

@@ -25,10 +25,11 @@ bool is_only_copy(const obj_item& item) {
         [&](const obj_item& other) { return &other != &item && other.data.path() == item.data.path(); });
 }
 
+/// Saved while still in flight, since the stock that it leaves is saved at once too.
 void move_in(obj_item& item) {
-    if (item.data.has_tag("painting")) judge_picture_wish();
     item.parent_room = item.parent->parent_room;
     if (item.parent_room) item.parent_room->_add_instance_to_objs(item);
+    item.save_room();
 }
 
 }  // namespace
@@ -60,11 +61,12 @@ bool obj_decor_spawner_controller::spawn(int index, Vec2 at) {
     if (!item) return false;
     item->depth = dragged_item_depth;
     positionate_v2(*item);
+    if (item->parent) move_in(*item);
 
     if (tutorial_over() && is_on_guest(item->position())) {
         if (give_item_to_guest(*item)) item->mt_enable = false;
     } else if (item->parent) {
-        move_in(*item);
+        if (item->data.has_tag("painting")) judge_picture_wish();
     } else {
         item->destroy_now();
         return false;

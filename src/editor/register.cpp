@@ -29,6 +29,17 @@
 
 namespace {
 
+/// A room in which one controller sets up all the rest.
+template <class Controller>
+void add_room_of(World& world, Room room, double depth = -1, Vec2 at = {}) {
+    world.kinds.add<Controller>();
+    const auto build = [at, depth] {
+        setup_view();
+        instance_create<Controller>(at, depth);
+    };
+    world.add_room(room, build, editor_background);
+}
+
 void register_kit(KindRegistry& kinds) {
     kinds.add<obj_gui_clickable_list>();
     kinds.add<obj_list_data>();
@@ -44,7 +55,6 @@ void register_kit(KindRegistry& kinds) {
 
 void register_prefab_editor(World& world) {
     KindRegistry& kinds = world.kinds;
-    kinds.add<obj_editor_prefabs_controller>();
     kinds.add<obj_selected_prefab_parameters_editor>();
     kinds.add<obj_list_item_slots>();
     kinds.add<obj_list_item_doors>();
@@ -60,12 +70,11 @@ void register_prefab_editor(World& world) {
     kinds.add<obj_editor_door>();
     kinds.add<obj_editor_shadow>();
     kinds.add<obj_editor_origin>();
-    world.add_room(rm_editor_objects, build_prefab_editor_room, editor_background);
+    add_room_of<obj_editor_prefabs_controller>(world, rm_editor_objects);
 }
 
 void register_room_editor(World& world) {
     KindRegistry& kinds = world.kinds;
-    kinds.add<obj_editor_rooms_controller>();
     kinds.add<obj_item_editor>();
     kinds.add<obj_item_editor_bg>();
     kinds.add<obj_item_editor_bg_wall>();
@@ -73,32 +82,18 @@ void register_room_editor(World& world) {
     kinds.add<obj_list_items_room_editor>();
     kinds.add<obj_list_created_objects>();
     kinds.add<obj_room_editor_items_selector>();
-    kinds.add<obj_editor_prefab_override_controller>();
     kinds.add<obj_room_editor_static_item>();
-    kinds.add<obj_debug_room_loader_controller>();
-    world.add_room(rm_room_editor, build_room_editor_room, editor_background);
-    world.add_room(rm_editor_object_in_room, build_override_editor_room, editor_background);
-    world.add_room(rm_debug_room_loading, build_try_room, editor_background);
+    add_room_of<obj_editor_rooms_controller>(world, rm_room_editor, -1, room_centre);
+    add_room_of<obj_editor_prefab_override_controller>(world, rm_editor_object_in_room, -2000);
+    add_room_of<obj_debug_room_loader_controller>(world, rm_debug_room_loading);
 }
 
 void register_house_editor(World& world) {
     KindRegistry& kinds = world.kinds;
-    kinds.add<obj_editor_hotel_controller>();
     kinds.add<obj_editor_hotel_room_controller>();
     kinds.add<obj_editor_hotel_room_btn>();
     kinds.add<obj_list_rooms_editor_hotel>();
-    world.add_room(rm_editor_hotel, build_house_editor_room, editor_background);
-}
-
-/// A room in which one controller sets up all the rest.
-template <class Controller>
-void add_room_of(World& world, Room room, double depth = -1) {
-    world.kinds.add<Controller>();
-    const auto build = [depth] {
-        setup_view();
-        instance_create<Controller>({}, depth);
-    };
-    world.add_room(room, build, editor_background);
+    add_room_of<obj_editor_hotel_controller>(world, rm_editor_hotel, 0);
 }
 
 void register_list_editors(World& world) {

@@ -6,36 +6,32 @@
 #include "editor/debug/polygon_scene.hpp"
 #include "editor/debug/scene_selector.hpp"
 #include "engine/core/text.hpp"
-#include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
-#include "framework/rooms/room_change.hpp"
+#include "framework/globals.hpp"
+#include "framework/saves/text_files.hpp"
 #include "framework/sound/sounds.hpp"
 #include "framework/touch/dispatcher.hpp"
 #include "guests/guest/guest.hpp"
-#include "support/play.hpp"
+#include "items/item/item.hpp"
+#include "support/editors.hpp"
 
 namespace {
 
-class DebugScenes : public testing::Test {
+class DebugScenes : public EditorTest {
 protected:
-    DebugScenes() {
-        play.plant_hotel();
-        play.reach_menu();
-    }
+    explicit DebugScenes(PlaySetup setup = {}) : EditorTest(std::move(setup)) { play.reach_menu(); }
 
-    void enter(Key key, Room room) {
-        play.hit_key(key);
-        ASSERT_TRUE(play.wait_for_room(room));
-        play.step(15);
-    }
     void select(Room room) {
         enter(Key::f6, rm_debug);
         play.click(*each<obj_debug_room_btn>().first_where([&](const auto& button) { return button.rm == room; }));
         ASSERT_TRUE(play.wait_for_room(room));
         play.step(30);
     }
+};
 
-    Play play;
+class DrawnDebugScenes : public DebugScenes {
+protected:
+    DrawnDebugScenes() : DebugScenes({.pixels = true}) {}
 };
 
 TEST_F(DebugScenes, TheSelectorEntersEveryScene) {
@@ -47,6 +43,42 @@ TEST_F(DebugScenes, TheSelectorEntersEveryScene) {
         // It refuses the scene keys, so its cross must work even with no item to go back with.
         play.click({room_size.x - 32, 32});
         ASSERT_TRUE(play.wait_for_room(rm_room_editor));
+    }
+}
+
+TEST_F(DebugScenes, DEndsTheDayExceptInTheEditorsThatUseIt) {
+    const std::pair<Room, int> cases[] = {
+        {rm_gift_editor, 1}, {rm_editor_objects, 0}, {rm_room_editor, 0}, {rm_editor_object_in_room, 0}};
+    for (const auto& [room, days] : cases) {
+        select(room);
+        const int day = global().hotel_data.integer("cur_day");
+        play.hit_key(Key::d);
+        play.hit_key(Key::left_ctrl, Key::d);
+        EXPECT_EQ(global().hotel_data.integer("cur_day"), day + 2 * days) << room.name;
+    }
+}
+
+TEST_F(DebugScenes, F4PlaysTheTestRoom) {
+    enter(Key::f4, rm_debug_room_loading);
+    const List entries = get_prefab_data("rooms/debug/room_room_test_quests.json").list("items");
+    ASSERT_FALSE(entries.empty());
+    for (const Value& entry : entries) {
+        const std::string path = entry.record().text("item_path");
+        EXPECT_TRUE(each<obj_item>().first_where([&](const obj_item& item) { return item.data.path() == path; }))
+            << path;
+    }
+}
+
+TEST_F(DrawnDebugScenes, TheOverlaySkipsOnceTheSlotsThatPlacementHasDrawn) {
+    enter(Key::f4, rm_debug_room_loading);
+    obj_item& holder = *the<obj_item>();
+    holder.data.record.set("type", "holder");
+    holder.polygons = {{.points = {{100.5, 50}, {100.5, 150}, {90, 150}}}};
+    play.hit_key(Key::e);
+    holder.debug_draw = false;
+    for (const bool is_drawn : {false, true}) {
+        play.step();
+        EXPECT_EQ(play.pixel({100, 130}) == colors::green, is_drawn);
     }
 }
 
@@ -79,6 +111,7 @@ protected:
     static constexpr const char* taps = "1234432111223344";
     static constexpr const char* password = "abcd12EFGH";
 
+    explicit ServiceMenu(System system = System::desktop) : play({.system = system}) {}
     ~ServiceMenu() override {
         unsetenv("BRAMLECOTE_SERVICE_TAPS");
         unsetenv("BRAMLECOTE_SERVICE_PASSWORD");
@@ -155,5 +188,24 @@ TEST_F(ServiceMenu, WithoutAPasswordOnlyF10OpensIt) {
     play.step(2);
     EXPECT_EQ(saved().integer("coin_cnt", -1), 0);
 }
+
+class ServiceMenuOnPhones : public ServiceMenu, public testing::WithParamInterface<System> {
+protected:
+    ServiceMenuOnPhones() : ServiceMenu(GetParam()) {}
+};
+
+TEST_P(ServiceMenuOnPhones, TheTapsWorkAndTheDevelopersKeysDoNot) {
+    start(password);
+    for (const Key key : {Key::f1, Key::f2, Key::f6, Key::f10}) play.hit_key(key);
+    play.step(30);
+    EXPECT_TRUE(in_room(rm_menu));
+    EXPECT_TRUE(journal()->messages.empty());
+
+    answer({password, "3"});
+    tap_quarters(taps);
+    EXPECT_EQ(saved().integer("coin_cnt"), 10010);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, ServiceMenuOnPhones, testing::Values(System::android, System::ios));
 
 }  // namespace

@@ -2,13 +2,10 @@
 
 #include "editor/lists/editor_tablet.hpp"
 #include "editor/lists/field_list.hpp"
-#include "engine/input/input.hpp"
-#include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 #include "framework/persistent/debug_data.hpp"
-#include "framework/rooms/room_change.hpp"
 #include "framework/saves/text_files.hpp"
-#include "support/play.hpp"
+#include "support/editors.hpp"
 
 namespace {
 
@@ -18,12 +15,9 @@ constexpr const char* catalogue_file = "planshet_data/planshet_data.json";
 constexpr const char* gifts_file = "gift_data/gift_data.json";
 constexpr const char* sofa = "prefabs/furniture/soft_furniture/item_sofa_1.json";
 
-class ListEditors : public testing::Test {
+class ListEditors : public EditorTest {
 protected:
-    ListEditors() {
-        play.plant_hotel();
-        play.reach_menu();
-    }
+    ListEditors() { play.reach_menu(); }
 
     void wait_for_tablet() {
         ASSERT_TRUE(play.wait_until([] { return the<obj_planshet_EDITOR>() && tablet().is_open; }));
@@ -44,11 +38,8 @@ protected:
 
     static obj_planshet_EDITOR& tablet() { return *the<obj_planshet_EDITOR>(); }
     static Vec2 row(int index) { return {720, 40.0 + 20 * index}; }
-    static void answer(std::string text) { services().scripted_prompts.queue_answer(std::move(text)); }
     static List stored(const char* file) { return get_prefab_data(file).list("data"); }
     static List stored_group(const char* file, int index) { return stored(file)[index].record().list("_data"); }
-
-    Play play;
 };
 
 /// The tablet writes its own fit into every entry that it shows.

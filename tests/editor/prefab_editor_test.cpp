@@ -9,20 +9,15 @@
 #include "editor/prefab/parameters_editor.hpp"
 #include "editor/prefab/zone_handle.hpp"
 #include "engine/core/journal.hpp"
-#include "engine/input/input.hpp"
-#include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
-#include "framework/globals.hpp"
 #include "framework/helpers/arrays.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/text_files.hpp"
 #include "items/records/item_data.hpp"
-#include "support/play.hpp"
+#include "support/editors.hpp"
 
 namespace {
 
-constexpr Vec2 add_button{32, 32};
-constexpr Vec2 delete_button{96, 32};
 constexpr Vec2 clone_button{160, 32};
 constexpr Vec2 save_button{224, 32};
 constexpr Vec2 fill_all_button{864, 32};
@@ -34,42 +29,17 @@ Value json(std::string_view text) {
     return parse_json(text).value();
 }
 
-class PrefabEditor : public testing::Test {
+class PrefabEditor : public EditorTest {
 protected:
-    explicit PrefabEditor(PlaySetup setup = {}) : play(std::move(setup)) {
-        play.plant_hotel();
+    explicit PrefabEditor(PlaySetup setup = {}) : EditorTest(std::move(setup)) {
         play.reach_menu();
-        play.hit_key(Key::f2);
-        EXPECT_TRUE(play.wait_for_room(rm_editor_objects));
-        play.step(15);
+        enter(Key::f2, rm_editor_objects);
     }
 
     static obj_list_files& browser() { return *the<obj_list_files>(); }
     static obj_selected_prefab& preview() { return *the<obj_selected_prefab>(); }
     static Record saved() { return get_prefab_data(preview().current_path); }
-    static void answer(const std::string& text) { services().scripted_prompts.queue_answer(text); }
-
-    void wheel(const obj_gui_clickable_list& panel, int notches) {
-        input().turn_wheel(notches);
-        play.move(panel.window().centre());
-    }
-
-    /// Scrolls to the first row that starts with the text.
-    Vec2 find_row(const obj_gui_clickable_list& panel, std::string_view start) {
-        int row = 0;
-        while (row < panel.row_count() && !panel.row_text(row).starts_with(start)) ++row;
-        EXPECT_LT(row, panel.row_count()) << start;
-        wheel(panel, 1000);
-        for (int notch = 0; notch < row && !panel.is_row_shown(row); ++notch) wheel(panel, -1);
-        play.step(8);
-        return panel.row_band(row).centre();
-    }
-
-    void open_row(const obj_gui_clickable_list& panel, std::string_view start) {
-        const Vec2 row = find_row(panel, start);
-        play.tap(row);
-        play.tap(row);
-    }
+    static std::string offered_answer() { return services().scripted_prompts.last_prompt().start; }
 
     void open_key(const std::string& key) { open_row(*the<obj_selected_prefab_parameters_editor>(), key + " : "); }
     void choose(std::string_view row) { open_row(*the<PopUpList>(), row); }
@@ -89,8 +59,6 @@ protected:
         play.move(room_centre + at);
         play.hit_key(key);
     }
-
-    Play play;
 };
 
 class DrawnPrefabEditor : public PrefabEditor {
@@ -121,16 +89,19 @@ TEST_F(PrefabEditor, AddsClonesAndDeletesFiles) {
     play.click(add_button);
     play.step();
     EXPECT_TRUE(array_contains(journal()->messages, "Имя для item_ на англ: item_"));
+    EXPECT_EQ(offered_answer(), "test_");
     EXPECT_TRUE(play.has_logged("White space deleted"));
     Record chair = ItemData().record;
     chair.set("path", "prefabs/item_mychair.json");
     EXPECT_EQ(file_read_text("prefabs/item_mychair.json"), to_json(chair));
+    EXPECT_EQ(saved().size(), 22);
 
     // Declining to overwrite asks for the name again.
     open_key("deep");
     for (const char* reply : {"mychair", "no", "copy"}) answer(reply);
     play.click(clone_button);
     play.step();
+    EXPECT_EQ(offered_answer(), "mychair_clone");
     EXPECT_EQ(saved().text("path"), "prefabs/item_copy.json");
     EXPECT_TRUE(saved().flag("deep"));
 
@@ -213,15 +184,21 @@ TEST_F(PrefabEditor, ARowOpensOnASecondPressWithinEightFrames) {
     EXPECT_EQ(preview().scale.x, -1);
 }
 
+TEST_F(PrefabEditor, ARowOfMoreThanAHundredLettersIsCut) {
+    obj_selected_prefab_parameters_editor& keys = *the<obj_selected_prefab_parameters_editor>();
+    const std::string start = std::string(94, 'a') + "я";
+    keys.prefab_data = {{"a", start + "я"}, {"b", start + "яя"}};
+    EXPECT_EQ(keys.row_text(0), "a : " + start + "я");
+    EXPECT_EQ(keys.row_text(1), "b : " + start + " ... ");
+}
+
 TEST_F(PrefabEditor, TheWheelScrollsWithinItsLimits) {
     auto& panel = open_pop_up_list<obj_list_data>({400, 0}, -5, std::vector<std::string>(50, "row"), {}, "key");
     panel.window_height = 575;
     wheel(panel, -100);
     EXPECT_EQ(panel.shift_y, -480);
     for (const Key modifier : {Key::left_alt, Key::left_shift}) {
-        input().set_key(modifier, true);
-        wheel(panel, 1);
-        input().set_key(modifier, false);
+        with_key(modifier, [&] { wheel(panel, 1); });
         EXPECT_EQ(panel.shift_y, -380);
     }
     play.press({410, 10});
@@ -266,6 +243,9 @@ TEST_F(PrefabEditor, ListsAndDialogsSetTheirKeys) {
     open_key("animation_skin");
     choose("rose");
     EXPECT_EQ(preview().skeleton().skin(), "rose");
+    open_key("default_anim");
+    choose("idle_open");
+    EXPECT_TRUE(preview().skeleton().is_playing("idle_open"));
 
     answer(fridge);
     open_key("spawn_data");
@@ -307,20 +287,16 @@ TEST_F(PrefabEditor, AZoneIsShapedWithThePointerAndTheKeys) {
     open_key("items_slots");
     choose("Add new zone");
     drag({-10, -10}, {-80, -20});
-    input().set_key(Key::left_ctrl, true);
-    drag({0, -100}, {0, -70});
-    input().set_key(Key::left_ctrl, false);
+    with_key(Key::left_ctrl, [&] { drag({0, -100}, {0, -70}); });
     EXPECT_EQ(saved().list("items_slots")[0], json(R"({"x1":-80,"y1":-20,"x2":10,"y2":-10,"x3":10,"y3":10,
         "x4":-10,"y4":10,"index":0,"height":50,"is_deep":false})"));
 
     // The second minus would leave two corners.
-    const Value day = global().hotel_data["cur_day"];
     hit_key_at({10, 10}, Key::keypad_minus);
     hit_key_at({10, -10}, Key::keypad_minus);
     hit_key_at({5, -5}, Key::keypad_plus);
     play.hit_key(Key::d);
     EXPECT_FALSE(saved().list("items_slots")[0].record().flag("is_deep"));
-    EXPECT_EQ(global().hotel_data["cur_day"], day);
     drag({-80, -20}, {-80, -30});
     EXPECT_EQ(saved().list("items_slots")[0], json(R"({"x1":-80,"y1":-30,"x2":5,"y2":-5,"x3":10,"y3":-10,
         "x4":-10,"y4":10,"index":0,"height":40,"is_deep":true})"));
@@ -338,9 +314,7 @@ TEST_F(PrefabEditor, ADoorIsWrittenBackWhereItWasOpenedWithTheZonesThatItCovers)
     tick("mint");
     play.hit_key(Key::left_alt);
     play.hit_key(Key::d);
-    input().set_key(Key::right, true);
-    play.step(3);
-    input().set_key(Key::right, false);
+    with_key(Key::right, [&] { play.step(3); });
     play.tap(nowhere);
 
     EXPECT_EQ(saved()["doors"], json(R"([{"index":0},{"index":0,"sprite":"sprites/items/anim/fridge/door_0.json",

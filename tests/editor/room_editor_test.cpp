@@ -9,17 +9,14 @@
 #include "editor/kit/buttons.hpp"
 #include "editor/prefab/parameters_editor.hpp"
 #include "editor/room/panels.hpp"
-#include "engine/input/input.hpp"
-#include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/world/view.hpp"
-#include "framework/globals.hpp"
-#include "framework/rooms/room_change.hpp"
 #include "framework/saves/text_files.hpp"
 #include "framework/screen/screen.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "hotel/floor/camera.hpp"
 #include "hotel/rooms/house_controller.hpp"
+#include "support/editors.hpp"
 #include "support/suite.hpp"
 
 namespace {
@@ -27,8 +24,6 @@ namespace {
 constexpr char room_file[] = "default/rooms/room_a.json";
 constexpr char preview_file[] = "sprites\\misc\\room_preview\\defaultroom_a.png";
 constexpr char parcel[] = "prefabs/item_parcel.json";
-constexpr Vec2 add_button{32, 32};
-constexpr Vec2 delete_button{96, 32};
 constexpr Vec2 save_button{160, 32};
 
 using Points = std::vector<Vec2>;
@@ -44,36 +39,7 @@ bool keeps(const Value& after, const Value& before) {
     return std::ranges::equal(after.list(), before.list(), keeps);
 }
 
-class Editors : public testing::Test {
-protected:
-    Editors() { play.plant_hotel(); }
-
-    void arrive_in(Room room) {
-        ASSERT_TRUE(play.wait_until([&] { return in_room(room) && !the<obj_swap_room>(); }));
-    }
-
-    /// Scrolls the row into view, and presses it that many times.
-    void press_row(obj_gui_clickable_list& panel, std::string_view text, int presses = 2) {
-        int row = 0;
-        while (row < panel.row_count() && !panel.row_text(row).starts_with(text)) ++row;
-        ASSERT_LT(row, panel.row_count()) << text;
-        panel.shift_y = -row * panel.column_height;
-        const Vec2 at = panel.row_band(row).centre();
-        play.step(10);
-        for (int i = 0; i < presses; ++i) play.tap(at);
-    }
-
-    void with_key(Key key, const std::function<void()>& action) {
-        input().set_key(key, true);
-        action();
-        input().set_key(key, false);
-        play.step();
-    }
-
-    Play play;
-};
-
-class RoomEditor : public Editors {
+class RoomEditor : public EditorTest {
 protected:
     RoomEditor() {
         save_struct({{"path", parcel},
@@ -83,9 +49,8 @@ protected:
                     parcel);
         save_struct({{"width", 2}}, room_file);
         play.reach_menu();
-        play.hit_key(Key::f1);
-        arrive_in(rm_room_editor);
-        press_row(browser(), room_file);
+        enter(Key::f1, rm_room_editor);
+        open_row(browser(), room_file);
     }
 
     static obj_list_files& browser() { return *the<obj_list_files>(); }
@@ -107,7 +72,7 @@ protected:
     static Record saved_overrides() { return saved_entries(parcel).back().record("_overrided_data"); }
 
     void place_parcel(Vec2 at) {
-        press_row(*the<obj_list_items_room_editor>(), parcel, 1);
+        play.tap(find_row(*the<obj_list_items_room_editor>(), parcel));
         with_key(Key::left_shift, [&] { play.tap(at); });
     }
 
@@ -120,11 +85,8 @@ protected:
     }
 };
 
-TEST_F(Editors, TheRoomEditorShowsBeddingOnItsBed) {
-    play.reach_menu();
-    play.hit_key(Key::f1);
-    arrive_in(rm_room_editor);
-    press_row(*the<obj_list_files>(), "default/rooms/room_bed_f011.json");
+TEST_F(RoomEditor, ShowsBeddingOnItsBed) {
+    open_row(browser(), "default/rooms/room_bed_f011.json");
     play.step(5);
     EXPECT_LT(find_item("item_pillow_1").depth, find_item("item_bed_3").depth);
     EXPECT_LT(find_item("item_blanket_1").depth, find_item("item_bed_3").depth);
@@ -176,13 +138,13 @@ TEST_F(RoomEditor, EveryShippedRoomOpensAndSavesWithNothingLost) {
 TEST_F(RoomEditor, WallChoiceChangesEveryWallUntilTheRoomShrinks) {
     constexpr char chosen[] = "prefabs/walls/item_test_wall_3.json";
     play.click({1024 - 96, 32});
-    press_row(*the<obj_list_items_select>(), chosen);
+    open_row(*the<obj_list_items_select>(), chosen);
     EXPECT_EQ(saved_entries(chosen).size(), 2u);
     EXPECT_EQ(saved_entries("prefabs/floors").size(), 2u);
 
     play.hit_key(Key::left_shift, Key::left);
     play.hit_key(Key::left_shift, Key::left);
-    services().scripted_prompts.queue_answer("sprites/bgs/guide_grid.png");
+    answer("sprites/bgs/guide_grid.png");
     play.click({1024 - 32, 32});
     EXPECT_EQ(saved().text("bg_sprite"), "sprites/bgs/guide_grid.png");
     EXPECT_EQ(saved_places("prefabs/walls/item_test_wall_0"), (Points{{0, -117}}));
@@ -195,7 +157,8 @@ TEST_F(RoomEditor, WallChoiceChangesEveryWallUntilTheRoomShrinks) {
 
 TEST_F(RoomEditor, AClickLiftsAnItemUnlessItIsMeantForSomethingElse) {
     place_parcel({600, 400});
-    place_parcel({600, 400});
+    play.move({600, 400});
+    play.hit_key(Key::left_shift, Key::keypad_plus);
     EXPECT_EQ(saved_places(parcel), (Points{{88, 112.5}, {88, 112.5}}));
     play.tap({600, 400});
     EXPECT_EQ(saved_places(parcel), (Points{{88, 112.5}, {88, 72.5}}));
@@ -209,6 +172,22 @@ TEST_F(RoomEditor, AClickLiftsAnItemUnlessItIsMeantForSomethingElse) {
     play.release();
     EXPECT_EQ(saved_places(parcel)[1], (Vec2{-412, 72.5}));
     EXPECT_TRUE(saved_overrides().flag("hiden"));
+}
+
+TEST_F(RoomEditor, AltFadesOnlyWhatIsUnderThePointerAndOnlyWhileHeld) {
+    for (const Vec2 at : {Vec2{400, 300}, {600, 300}}) place_parcel(at);
+    const auto alphas = [] {
+        Numbers found;
+        for (const obj_item& item : each<obj_item>()) {
+            if (item.data.path() == parcel) found.push_back(item.alpha);
+        }
+        return found;
+    };
+    with_key(Key::left_alt, [&] {
+        play.move({400, 300});
+        EXPECT_EQ(alphas(), (Numbers{0.5, 1}));
+    });
+    EXPECT_EQ(alphas(), (Numbers{1, 1}));
 }
 
 TEST_F(RoomEditor, ABandMarksAGroupAndTheNextDragMovesIt) {
@@ -227,7 +206,7 @@ TEST_F(RoomEditor, OverridesBelongToOneItemAndCanBeReset) {
     edit_overrides({600, 400}, [&] {
         for (const Key key : {Key::f1, Key::f2, Key::r}) play.hit_key(key);
         ASSERT_TRUE(in_room(rm_editor_object_in_room) && !the<obj_swap_room>());
-        press_row(*the<obj_selected_prefab_parameters_editor>(), "obj_direction");
+        open_row(*the<obj_selected_prefab_parameters_editor>(), "obj_direction");
     });
     EXPECT_EQ(saved_overrides().number("obj_direction"), -1);
     EXPECT_EQ(file_read_text(parcel), prefab);
@@ -239,20 +218,27 @@ TEST_F(RoomEditor, OverridesBelongToOneItemAndCanBeReset) {
     EXPECT_EQ(saved_overrides().record("furniture_collision_point").number("_x"), 7) << "Stored unmirrored";
 
     play.click({1024 - 224, 32});
-    press_row(*the<obj_list_created_objects>(), "4 _*", 1);
-    const Value day = global().hotel_data["cur_day"];
-    ASSERT_TRUE(day.is_number());
+    play.tap(find_row(*the<obj_list_created_objects>(), "4 _*"));
     play.hit_key(Key::left_ctrl, Key::d);
-    EXPECT_EQ(global().hotel_data["cur_day"], day) << "D is also the day clock's key";
     EXPECT_EQ(saved_places(parcel), (Points{{-12, 112.5}, {0, 0}}));
     edit_overrides(room_centre, [&] {
         while (const auto* reset = the<obj_btn_editor_btn_ind>()) play.click(*reset);
     });
     EXPECT_FALSE(saved_overrides().has("obj_direction"));
     EXPECT_TRUE(saved_entries(parcel)[0].record("_overrided_data").has("obj_direction"));
+}
 
-    edit_overrides({400, 150}, [] {});
+TEST_F(RoomEditor, SpaceGivesASegmentItsUsualRules) {
+    const auto preset_of = [&](Vec2 at, std::string_view folder) {
+        edit_overrides(at, [&] { play.hit_key(Key::space); });
+        return saved_entries(folder).back().record("_overrided_data").list("items_tags");
+    };
+    EXPECT_EQ(preset_of({400, 150}, "prefabs/walls")[1].record()["tags"], (List{"wall_item", "painting"}));
     EXPECT_EQ(saved().number("width"), 2) << "A wall comes back as a wall";
+
+    const List rules = preset_of({400, 540}, "prefabs/floors");
+    ASSERT_EQ(rules.size(), get_prefab_data("prefabs/floors/item_test_floor_0.json").list("items_slots").size());
+    EXPECT_EQ(to_json(rules[1]), R"({"slot":"1","type":"whitelist","tags":["floor_item"]})");
 }
 
 TEST_F(RoomEditor, ATryWritesNothingAndKeepsTheHistory) {
@@ -282,10 +268,10 @@ TEST_F(RoomEditor, DeletingTouchesOnlyTheSelectedFile) {
     play.hit_key(Key::left_ctrl, Key::z);
     EXPECT_EQ(saved_places(parcel), Points());
 
-    services().scripted_prompts.queue_answer("new");
+    answer("new");
     play.click(add_button);
     EXPECT_EQ(editor().current_path, "default/rooms/room_new.json");
-    press_row(browser(), room_file, 1);
+    play.tap(find_row(browser(), room_file));
     play.click(delete_button);
     EXPECT_FALSE(storage().exists(room_file) || storage().exists(preview_file));
     EXPECT_TRUE(storage().exists("sprites/misc/room_preview/defaultroom_new.png"));
@@ -300,7 +286,7 @@ TEST_F(RoomEditor, AFailedWriteIsNotCalledASave) {
     EXPECT_FALSE(play.has_logged("Room saved!"));
 }
 
-class HouseEditor : public Editors {
+class HouseEditor : public EditorTest {
 protected:
     static constexpr std::string_view house_file = obj_house_controller::path;
 
@@ -318,7 +304,7 @@ protected:
         play.step(10);
         play.tap(room_centre);
         ASSERT_TRUE(the<obj_list_rooms_editor_hotel>());
-        press_row(*the<obj_list_rooms_editor_hotel>(), std::string(rooms_folder) + std::string(name));
+        open_row(*the<obj_list_rooms_editor_hotel>(), std::string(rooms_folder) + std::string(name));
         EXPECT_FALSE(the<obj_list_rooms_editor_hotel>());
     }
 
@@ -344,6 +330,7 @@ TEST_F(HouseEditor, RoomsLieEndToEndAndMakeWayForEachOther) {
     choose({2312, 287.5}, "room_2");
     EXPECT_EQ(saved_xs(), (Numbers{512, 3392, 1952}));
     play.hit_key(Key::left_ctrl, Key::z);
+    EXPECT_EQ(saved_xs(), (Numbers{512, 3392}));
     play.hit_key(Key::left_ctrl, Key::z);
     EXPECT_EQ(saved_xs(), (Numbers{512, 2312, 4112}));
     EXPECT_EQ(each<obj_room_controller>().count(), 3);

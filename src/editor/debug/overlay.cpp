@@ -47,10 +47,17 @@ void obj_debug_items_debug_drawer::on_draw_end() {
     for (const HasDebugOutlines& shape : each<HasDebugOutlines>()) shape.draw_debug_outlines();
 }
 
-void draw_furniture_zone(const Polygon& points, Color color) {
-    // Thinner than a pixel, as in a zoomed-out view, a line would come out with gaps.
-    const double pixel = view().camera.width() / view().port().width();
-    if (!points.empty()) draw_polygon_outline(points, color, 1, std::max(pixel, 1.0));
+Polygon placed_at(Vec2 origin, Polygon corners) {
+    for (Vec2& corner : corners) corner += origin;
+    return corners;
+}
+
+double hairline_width() {
+    return std::max(view().camera.width() / view().port_size.x, 1.0);
+}
+
+void draw_furniture_zone(const Polygon& points, Color color, double alpha) {
+    if (!points.empty()) draw_polygon_outline(points, color, alpha, hairline_width());
 }
 
 void draw_debug_label(std::string_view text, Vec2 at) {

@@ -2,6 +2,8 @@
 
 #include "engine/world/instance.hpp"
 
+inline constexpr Color magenta{255, 0, 255};
+
 /// An instance with outlines of its own that show in editor mode.
 class HasDebugOutlines {
 public:
@@ -17,6 +19,9 @@ public:
     void on_draw_end() override;
 };
 
-void draw_furniture_zone(const Polygon& points, Color color);
+Polygon placed_at(Vec2 origin, Polygon corners);
+/// A pixel in room units, or more: any thinner line has gaps when the view is zoomed out.
+double hairline_width();
+void draw_furniture_zone(const Polygon& points, Color color, double alpha = 1);
 /// White on a dark plate, so that it reads over any picture. `at` is its bottom left corner.
 void draw_debug_label(std::string_view text, Vec2 at);

@@ -9,12 +9,6 @@
 namespace {
 
 constexpr Color dark_red{128, 0, 0};
-constexpr Color magenta{255, 0, 255};
-
-Polygon placed_at(Vec2 origin, Polygon corners) {
-    for (Vec2& corner : corners) corner += origin;
-    return corners;
-}
 
 /// In the order in which the segment meets them.
 Polygon crossings(Vec2 from, Vec2 to, const Polygon& outline) {

@@ -7,7 +7,6 @@
 #include "engine/input/desktop.hpp"
 #include "engine/world/view.hpp"
 #include "framework/saves/text_files.hpp"
-#include "framework/screen/screen.hpp"
 #include "hotel/floor/camera.hpp"
 #include "hotel/rooms/house_controller.hpp"
 #include "items/placement/placement.hpp"
@@ -42,11 +41,6 @@ void build_room(Marker& marker, const Record& entry) {
 }
 
 }  // namespace
-
-void build_house_editor_room() {
-    setup_view();
-    instance_create<obj_editor_hotel_controller>({}, 0);
-}
 
 void obj_editor_hotel_controller::on_create() {
     auto& house_camera = instance_create<camera>();
@@ -89,7 +83,11 @@ void obj_editor_hotel_room_controller::update_house(Record house) {
 
 void obj_editor_hotel_room_controller::create_room(const std::string& room_path, Marker& marker) {
     const Record entry{{"_x", marker.x}, {"_y", marker.y}, {"_width", 0}, {"_path", room_path}};
-    if (marker.room_controller) recreate_next_rooms(marker.position(), layout_width(entry) - width_at(marker));
+    if (marker.room_controller) {
+        // It goes first, so that no step of the history has a neighbour standing in it.
+        delete_room_from_array(marker.entry);
+        recreate_next_rooms(marker.position(), layout_width(entry) - width_at(marker));
+    }
     put_room(entry, marker);
 }
 

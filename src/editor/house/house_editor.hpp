@@ -40,5 +40,3 @@ private:
     bool may_save_ = true;
     Ref<obj_change_stack> history_;
 };
-
-void build_house_editor_room();

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "editor/kit/content_files.hpp"
-#include "editor/kit/list_panel.hpp"
+#include "editor/kit/file_browser.hpp"
 #include "hotel/rooms/room_controller.hpp"
 
 /// Stands at the centre of a room of the house, or where one could be added. A press chooses the room's file.
@@ -14,6 +12,9 @@ public:
     Ref<obj_room_controller> room_controller;
     /// The room's own entry in the house record.
     Record entry;
+
+    /// Has the editor build that room here.
+    void update_data(const std::string& room_path);
 
     void on_create() override;
     void on_press() override;
@@ -25,23 +26,15 @@ private:
 };
 
 /// Chooses the room file for a marker. It closes at any press that leaves no row selected.
-class obj_list_rooms_editor_hotel : public obj_gui_clickable_list {
+class obj_list_rooms_editor_hotel : public obj_list_files {
 public:
     Ref<obj_editor_hotel_room_btn> object_to_update;
-    std::vector<FileRow> list;
 
     obj_list_rooms_editor_hotel();
 
-    void init(std::string sub_folder = "");
-
-    int row_count() const override { return static_cast<int>(list.size()); }
-    std::string row_text(int row) const override { return list[row].path(); }
     void onClick() override;
     void on_global_press() override;
 
 protected:
     void draw_row(int row) override;
-
-private:
-    std::string add_path_;
 };

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/core/text.hpp"
+#include "engine/graphics/draw.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/paths.hpp"
 #include "engine/storage/storage.hpp"
-#include "engine/world/view.hpp"
 #include "framework/helpers/log.hpp"
 #include "framework/images/fonts.hpp"
 #include "framework/images/loading.hpp"
@@ -114,7 +114,7 @@ void obj_list_files::delete_file() {
         const bool is_deleted = remove_file(path);
         sd("try delete", is_deleted);
         if (!is_deleted) return;
-        if (delete_callback) delete_callback(*this);
+        call_delete_callback();
     }
     list.erase(list.begin() + selected_ind);
     selected_ind = (selected_ind > 0 ? selected_ind : row_count()) - 1;
@@ -123,6 +123,10 @@ void obj_list_files::delete_file() {
 
 void obj_list_files::call_update_callback() {
     if (update_callback) update_callback(*this);
+}
+
+void obj_list_files::call_delete_callback() {
+    if (delete_callback) delete_callback(*this);
 }
 
 void obj_list_files::on_step() {
@@ -143,10 +147,19 @@ void obj_list_files::draw_row_path(int row, double indent) const {
     const size_t name_start = path.find_last_of('/', path.size() - 2) + 1;
     const Vec2 at{x + indent, row_band(row).centre().y};
     const Vec2 half_line{0, name_start > 0 ? font0.line_height * text_scale / 2 + 1 : 0};
-    // A panel at the right edge widens past it.
-    const double width = std::min(window().right, view().interface_size.x) - at.x - 5;
+    const double width = room_for_text(indent);
     draw_fitted_line(path.substr(0, name_start), at - half_line, width, text_scale, colors::light_grey, Align::left);
     draw_fitted_line(path.substr(name_start), at + half_line, width, text_scale, colors::white, Align::left);
+}
+
+void obj_list_files::draw_captioned_row(int row, std::string_view caption) const {
+    constexpr double caption_height = 16;
+    const Rect cell = row_band(row).grown({-4, -2});
+    const Rect label{cell.left, cell.bottom - caption_height, cell.right, cell.bottom};
+    draw_thumbnail(loadSprite(list[row].sprite()), {cell.left, cell.top, cell.right, label.top - 1}, list[row].skin());
+    draw_rect(label, colors::white, 0.9);
+    draw_fitted_line(caption, label.centre(), label.width() - 8, text_scale, colors::black, Align::centre);
+    if (row == selected_ind) draw_row_frame(row);
 }
 
 void obj_list_items_select::on_create() {
@@ -161,16 +174,5 @@ void obj_list_items_select::onClick() {
 
 void obj_list_items_select::on_global_press() {
     obj_list_files::on_global_press();
-    if (std::exchange(has_just_opened_row_, false)) return;
-    if (!was_click_on_list || !has_selection()) destroy_now();
-}
-
-void obj_list_items_select::draw_row(int row) {
-    constexpr double caption_height = 20;
-    Rect picture = row_band(row).grown({-5, -2});
-    picture.bottom -= caption_height;
-    draw_thumbnail(loadSprite(list[row].sprite()), picture, list[row].skin());
-    draw_fitted_line(row_text(row), {picture.centre().x, picture.bottom + caption_height / 2}, picture.width(),
-                     text_scale, colors::white, Align::centre);
-    if (row == selected_ind) draw_row_frame(row);
+    if (!std::exchange(has_just_opened_row_, false)) close_on_stray_press();
 }

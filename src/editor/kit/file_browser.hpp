@@ -51,14 +51,17 @@ public:
 
 protected:
     void draw_row(int row) override;
-    /// The folder over the file's name, from `indent` on.
-    void draw_row_path(int row, double indent) const;
+    /// For a narrow window: the thumbnail over a label.
+    void draw_captioned_row(int row, std::string_view caption) const;
 
 private:
     void file_work(std::string_view default_answer, std::string_view log_tag, const Record& source);
     /// "" when there is to be no file.
     std::string ask_for_path(std::string_view default_answer, std::string_view log_tag) const;
     void call_update_callback();
+    void call_delete_callback();
+    /// The folder over the file's name, from `indent` on.
+    void draw_row_path(int row, double indent) const;
 };
 
 /// A browser that pops up to pick one file, and closes on a stray press.
@@ -69,7 +72,7 @@ public:
     void on_global_press() override;
 
 protected:
-    void draw_row(int row) override;
+    void draw_row(int row) override { draw_captioned_row(row, row_text(row)); }
 
 private:
     bool has_just_opened_row_ = false;

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "engine/core/globals.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/graphics/draw.hpp"
-#include "engine/graphics/scopes.hpp"
 #include "engine/input/desktop.hpp"
+#include "engine/world/view.hpp"
 #include "engine/world/world.hpp"
 #include "framework/images/fonts.hpp"
 
@@ -16,11 +17,33 @@ namespace {
 constexpr int db_click_timer = 8;
 constexpr double widest_window = 300;
 constexpr double text_margin = 5;
-constexpr Color legible_red{255, 88, 88};
+constexpr Color legible_red{255, 120, 110};
 
 struct LastListPress {
     std::int64_t frame = -1;
 };
+
+std::string start_within(std::string_view text, double width) {
+    if (text_width(font0, text) <= width) return std::string(text);
+    double used = text_width(font0, "...");
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t next = next_letter(text, end);
+        used += text_width(font0, text.substr(end, next - end));
+        if (used > width) break;
+        end = next;
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
+
+std::string_view last_folders_within(std::string_view path, double width) {
+    while (text_width(font0, path) > width) {
+        const size_t slash = path.find('/', 1);
+        if (slash >= path.size() - 1) break;
+        path.remove_prefix(slash);
+    }
+    return path;
+}
 
 }  // namespace
 
@@ -64,6 +87,10 @@ void obj_gui_clickable_list::on_selected_row_pressed() {
     }
 }
 
+void obj_gui_clickable_list::close_on_stray_press() {
+    if (!was_click_on_list || !has_selection()) destroy_now();
+}
+
 void obj_gui_clickable_list::on_step() {
     if (db_click_time_ >= 0) --db_click_time_;
     if (mouse_wheel() != 0 && !shift_held() && window().contains(pointer_on_interface())) scroll(mouse_wheel());
@@ -84,21 +111,22 @@ void obj_gui_clickable_list::on_draw_gui() {
 
 void obj_gui_clickable_list::draw_row(int row) {
     const std::string text = row_text(row);
-    draw_row_text(row, text, text_margin, row_color(row));
+    darken_if_lit(row);
+    draw_row_text(row, text, text_margin);
     widen_for(text);
 }
 
-void obj_gui_clickable_list::draw_row_text(int row, std::string_view text, double indent, Color color,
-                                           Keep keep) const {
-    const Rect space{x + indent - 1, y, window().right - text_margin, window().bottom};
-    while (keep == Keep::end && text_width(font0, text) * text_scale > space.width()) {
-        const size_t slash = text.find('/', 1);
-        if (slash >= text.size() - 1) break;
-        text.remove_prefix(slash);
-    }
-    const Vec2 at{x + indent, row_band(row).centre().y};
-    const WithShader clip("shd_rectCutOut", {{"v_rect", space}});
-    draw_text(font0, text, {.at = at, .scale = both(text_scale), .tint = color}, {.vertical = VerticalAlign::middle});
+void obj_gui_clickable_list::darken_if_lit(int row) const {
+    if (is_row_lit(row)) draw_rect(row_band(row), colors::black, 0.6);
+}
+
+void obj_gui_clickable_list::draw_row_text(int row, std::string_view text, double indent, Keep keep) const {
+    const double width = room_for_text(indent) / text_scale;
+    if (keep == Keep::end) text = last_folders_within(text, width);
+    const Stamp stamp{.at = {x + indent, row_band(row).centre().y},
+                      .scale = both(text_scale),
+                      .tint = is_row_lit(row) ? legible_red : colors::white};
+    draw_text(font0, start_within(text, width), stamp, {.vertical = VerticalAlign::middle});
 }
 
 void obj_gui_clickable_list::draw_row_picture(int row, Image picture, double indent, std::string_view skin) const {
@@ -110,27 +138,30 @@ void obj_gui_clickable_list::draw_row_frame(int row) const {
     draw_rect_outline(row_band(row).grown(both(-1)), colors::lime);
 }
 
-Color obj_gui_clickable_list::row_color(int row) const {
-    return row == selected_ind || row_band(row).contains(mt_mouse()) ? legible_red : colors::white;
+double obj_gui_clickable_list::room_for_text(double indent) const {
+    return std::min(window().right, view().interface_size.x) - text_margin - (x + indent);
 }
 
 void obj_gui_clickable_list::widen_for(std::string_view text, double indent) {
     const double wanted = (text_width(font0, text) + 15) * text_scale + indent;
-    column_width = std::max(column_width, std::min(wanted, widest_window));
+    if (wanted > column_width) update_column_width(std::min(wanted, widest_window));
 }
 
 bool is_press_on_list() {
     return globals<LastListPress>().frame == world().frame();
 }
 
-void draw_thumbnail(Image picture, const Rect& area, std::string_view skin) {
-    const Rect bounds = picture.bounds();
-    if (bounds.width() <= 0 || bounds.height() <= 0) return;
-    const double fit = std::min({1.0, area.width() / bounds.width(), area.height() / bounds.height()});
-    const Stamp stamp{.at = area.centre() - bounds.centre() * fit, .scale = both(fit)};
+void draw_at_rest(Image picture, std::string_view skin, const Stamp& stamp) {
     if (picture.is_skeleton()) {
         draw_pose(picture, "idle", skin, 0, stamp);
     } else {
         draw_image(picture, stamp);
     }
+}
+
+void draw_thumbnail(Image picture, const Rect& area, std::string_view skin) {
+    const Rect bounds = picture.bounds();
+    if (bounds.width() <= 0 || bounds.height() <= 0) return;
+    const double fit = std::min({1.0, area.width() / bounds.width(), area.height() / bounds.height()});
+    draw_at_rest(picture, skin, {.at = area.centre() - bounds.centre() * fit, .scale = both(fit)});
 }

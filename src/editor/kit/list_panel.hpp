@@ -36,6 +36,7 @@ public:
     /// The selected row was opened.
     virtual void onClick() {}
 
+    void update_column_width(double width) { column_width = width; }
     bool has_selection() const { return selected_ind >= 0 && selected_ind < row_count(); }
     Rect window() const { return Rect::at(position(), {column_width, window_height}); }
     Rect row_band(int row) const;
@@ -56,17 +57,24 @@ protected:
     /// Called for each shown row, over the window. A plain row is its text, red while selected or pointed at.
     virtual void draw_row(int row);
 
-    /// From `indent` on, centred on the row's height.
-    void draw_row_text(int row, std::string_view text, double indent, Color color, Keep keep = Keep::start) const;
+    /// For a panel that pops up, once it has handled a press.
+    void close_on_stray_press();
+
+    /// Under a row whose text is red, which reads poorly on the window's grey.
+    void darken_if_lit(int row) const;
+    /// From `indent` on, centred on the row's height, and cut short where the window or the screen ends.
+    void draw_row_text(int row, std::string_view text, double indent, Keep keep = Keep::start) const;
     /// Centred `indent` from the left edge, and shrunk to fit the row.
     void draw_row_picture(int row, Image picture, double indent, std::string_view skin = "") const;
     void draw_row_frame(int row) const;
-    Color row_color(int row) const;
+    /// For a text that starts `indent` from the left edge. A panel at the right of the screen widens past it.
+    double room_for_text(double indent) const;
     /// Makes room, up to a limit, for a text that starts `indent` further in than a plain row's.
     void widen_for(std::string_view text, double indent = 0);
 
 private:
     void scroll(int notches);
+    bool is_row_lit(int row) const { return row == selected_ind || row_band(row).contains(mt_mouse()); }
 
     int db_click_time_ = -1;
 };
@@ -75,5 +83,6 @@ private:
 /// the front-most target does, so what lies under them asks this in `on_press`.
 bool is_press_on_list();
 
+void draw_at_rest(Image picture, std::string_view skin, const Stamp& stamp);
 /// A picture or a skeleton at rest in the middle of `area`, shrunk to fit it and never enlarged.
 void draw_thumbnail(Image picture, const Rect& area, std::string_view skin = "");

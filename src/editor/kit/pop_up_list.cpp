@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/kit/selected_prefab.hpp"
+#include "editor/prefab/parameters_editor.hpp"
 
 PopUpList::PopUpList() {
     text_scale = 0.7;
@@ -18,7 +18,7 @@ void PopUpList::onClick() {
 
 void PopUpList::on_global_press() {
     obj_gui_clickable_list::on_global_press();
-    if (!was_click_on_list || !has_selection()) destroy_now();
+    close_on_stray_press();
 }
 
 void PopUpList::on_step() {
@@ -34,4 +34,9 @@ void InstantList::on_global_press() {
 void obj_list_data::edit_parameter(const std::string& row) {
     prefab_data.set(parameter_name, row);
     refresh_selected_prefab();
+}
+
+std::optional<double> parameters_edge() {
+    const auto* parameters = the<obj_selected_prefab_parameters_editor>();
+    return parameters ? std::optional(parameters->x) : std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/kit/list_panel.hpp"
-#include "engine/storage/record.hpp"
+#include "editor/kit/selected_prefab.hpp"
 
 /// A small list of texts that edits one key of a record. A press that misses its rows closes it.
 class PopUpList : public obj_gui_clickable_list {
@@ -57,5 +57,18 @@ PopUp& open_pop_up_list(Vec2 at, double depth, std::vector<std::string> rows, Re
     pop_up.prefab_data = std::move(record);
     pop_up.parameter_name = key;
     pop_up.init();
+    return pop_up;
+}
+
+/// The left edge of the parameter editor, if there is one.
+std::optional<double> parameters_edge();
+
+/// Opens a list in front of the selected prefab.
+template <class PopUp>
+PopUp& spawn_pop_up_list(std::vector<std::string> rows, Record record, std::string_view key) {
+    const obj_selected_prefab* preview = the<obj_selected_prefab>();
+    auto& pop_up = open_pop_up_list<PopUp>(preview ? preview->position() : room_centre,
+                                           preview ? preview->depth - 1 : 0, std::move(rows), std::move(record), key);
+    pop_up.right_limit = parameters_edge();
     return pop_up;
 }

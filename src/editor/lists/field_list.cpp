@@ -4,22 +4,10 @@
 
 #include "editor/kit/content_files.hpp"
 #include "engine/input/desktop.hpp"
-#include "engine/skeleton/rig.hpp"
 #include "framework/images/fonts.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/saves/hotel_state.hpp"
 #include "items/records/catalogue_counts.hpp"
-
-namespace {
-
-template <class Named>
-std::vector<std::string> names_of(const std::vector<Named>& things) {
-    std::vector<std::string> names;
-    for (const Named& thing : things) names.push_back(thing.name);
-    return names;
-}
-
-}  // namespace
 
 obj_list_item_sprites_data_::obj_list_item_sprites_data_()
     : sprite_data{{"_sprite", saved_none}, {"_is_anim", false}, {"_skin", "default"},
@@ -45,15 +33,16 @@ void obj_list_item_sprites_data_::take_press(int step) {
     if (pop_up_ && pop_up_->is_on_rows(mt_mouse())) return;
     step_ = step;
     obj_gui_clickable_list::on_global_press();
-    if (!was_click_on_list || !has_selection()) destroy_now();
+    close_on_stray_press();
 }
 
 void obj_list_item_sprites_data_::draw_row(int row) {
     const std::string label = list[row] + "   :  ";
     const std::string value = to_text(sprite_data[list[row]]);
     widen_for(label + value);
-    draw_row_text(row, label, 5, row_color(row));
-    draw_row_text(row, value, 5 + text_width(font0, label) * text_scale, row_color(row), Keep::end);
+    darken_if_lit(row);
+    draw_row_text(row, label, 5);
+    draw_row_text(row, value, 5 + text_width(font0, label) * text_scale, Keep::end);
 }
 
 void obj_list_item_sprites_data_::edit_parameter(const std::string& key) {
@@ -109,20 +98,12 @@ bool obj_list_item_sprites_data_::step_count() {
     return true;
 }
 
-bool obj_list_item_sprites_data_::choose_animation() {
-    if (const auto rig = entry_rig()) {
-        spawn_pop_up_list(names_of(rig->animations), "_anim");
+bool obj_list_item_sprites_data_::choose_name(std::string_view key, const std::vector<std::string>& names,
+                                              std::string_view fallback) {
+    if (names.empty()) {
+        sprite_data.set(key, fallback);
     } else {
-        sprite_data.set("_anim", "idle");
-    }
-    return true;
-}
-
-bool obj_list_item_sprites_data_::choose_skin() {
-    if (const auto rig = entry_rig()) {
-        spawn_pop_up_list(names_of(rig->skins), "_skin");
-    } else {
-        sprite_data.set("_skin", "default");
+        pop_up_ = spawn_pop_up_list<obj_list_skins>(names, sprite_data, key);
     }
     return true;
 }
@@ -132,13 +113,7 @@ bool obj_list_item_sprites_data_::add_pack_name() {
     return true;
 }
 
-std::shared_ptr<const Rig> obj_list_item_sprites_data_::entry_rig() const {
+Skeleton obj_list_item_sprites_data_::entry_skeleton() const {
     const std::string path = sprite_data.text("_sprite");
-    return !path.empty() && sprite_data.flag("_is_anim") ? loadSprite(path).rig() : nullptr;
-}
-
-void obj_list_item_sprites_data_::spawn_pop_up_list(std::vector<std::string> names, std::string_view key) {
-    const obj_selected_prefab* holder = the<obj_selected_prefab>();
-    pop_up_ = open_pop_up_list<obj_list_skins>(holder ? holder->position() : Vec2{500, 300},
-                                               holder ? holder->depth - 1 : 0, std::move(names), sprite_data, key);
+    return !path.empty() && sprite_data.flag("_is_anim") ? Skeleton(loadSprite(path)) : Skeleton();
 }

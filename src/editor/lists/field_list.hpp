@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/kit/pop_up_list.hpp"
-#include "editor/kit/selected_prefab.hpp"
 
 /// The fields of one catalogue or skin entry, with their values. A press selects a row, and any later one on it edits
 /// the field: the left button steps a number up and the right one down. A press that misses the rows closes it.
@@ -37,13 +36,13 @@ private:
     bool toggle_reward();
     bool step_reward_count();
     bool step_count();
-    bool choose_animation();
-    bool choose_skin();
+    bool choose_animation() { return choose_name("_anim", entry_skeleton().animation_names(), "idle"); }
+    bool choose_skin() { return choose_name("_skin", entry_skeleton().skin_names(), "default"); }
+    bool choose_name(std::string_view key, const std::vector<std::string>& names, std::string_view fallback);
     bool add_pack_name();
 
     /// None unless the entry is marked as animated and its picture is a skeleton.
-    std::shared_ptr<const Rig> entry_rig() const;
-    void spawn_pop_up_list(std::vector<std::string> names, std::string_view key);
+    Skeleton entry_skeleton() const;
 
     /// Which way the press that is being handled moves a number.
     int step_ = 1;

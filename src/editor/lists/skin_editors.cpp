@@ -22,18 +22,16 @@ void GroupedListEditor::init_all_items_witn_skins() {
 List GroupedListEditor::get_list_all_items() {
     List firsts;
     for (const Value& group : elements()) firsts.push_back(group.record().list("_data")[0]);
-    prepare(firsts);
-    return firsts;
+    return get_list_all_skins(firsts);
 }
 
 void GroupedListEditor::open_skins_for_ind(int index) {
     my_ind_ = index;
-    prepare(open_group());
     tablet->show({
         .commands = {{"spr_debug_back", [this] { init_all_items_witn_skins(); }},
                      {"spr_debug_plus_sprite", [this] { add_skin(); }}},
-        .entries = open_group(),
-        .open = [this](int skin) { edit_entry(open_group()[skin].record()); },
+        .entries = get_list_all_skins(open_group()),
+        .open = [this](int skin) { edit_skin_ind(skin); },
         .remove = [this](int skin) { delete_skin_ind(skin); },
     });
 }
@@ -70,13 +68,14 @@ void obj_skin_object_EDITOR::on_create() {
     GroupedListEditor::on_create();
 }
 
-void obj_skin_object_EDITOR::prepare(const List& entries) {
+List obj_skin_object_EDITOR::get_list_all_skins(List entries) {
     for (const Value& entry : entries) {
         const std::string path = entry.record().text("_path");
         if (path.empty()) continue;
         if (const auto icon = catalogue_icon(get_prefab_data(path))) entry.record().set("_sprite", *icon);
     }
     save_data();
+    return entries;
 }
 
 obj_skin_EDITOR::obj_skin_EDITOR()

@@ -11,8 +11,8 @@ public:
 protected:
     using obj_BASE_SKIN_DECOR_GIFT_EDITOR::obj_BASE_SKIN_DECOR_GIFT_EDITOR;
 
-    /// These entries are about to be shown.
-    virtual void prepare(const List& /*entries*/) {}
+    /// The entries as they are to be shown.
+    virtual List get_list_all_skins(List entries) { return entries; }
 
     void init_all_items_witn_skins() override;
     List get_list_all_items() override;
@@ -21,6 +21,7 @@ protected:
 
 private:
     List open_group() const { return elements()[my_ind_].record().ensure_list("_data"); }
+    void edit_skin_ind(int skin) { edit_entry(open_group()[skin].record()); }
     void add_skin();
     void delete_skin_ind(int skin);
 
@@ -36,7 +37,7 @@ public:
     void on_create() override;
 
 protected:
-    void prepare(const List& entries) override;
+    List get_list_all_skins(List entries) override;
 };
 
 /// The older skin list, whose entries have pictures of their own. It cannot add a group.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/prefab/key_lists.hpp"
 #include "engine/core/globals.hpp"
 #include "engine/input/desktop.hpp"
 #include "engine/world/view.hpp"

@@ -3,7 +3,6 @@
 #include "editor/lists/field_list.hpp"
 #include "editor/prefab/door_handle.hpp"
 #include "editor/prefab/handles.hpp"
-#include "editor/prefab/parameters_editor.hpp"
 #include "editor/prefab/rule_lists.hpp"
 #include "editor/prefab/zone_handle.hpp"
 #include "engine/core/text.hpp"
@@ -27,9 +26,13 @@ void open_part(const PopUpList& rows) {
 }  // namespace
 
 void obj_list_item_slots::edit_parameter(const std::string& row) {
-    if (parameter_name == "items_tags") return spawn_pop_up_list<obj_list_item_tags>({}, prefab_data, row);
-    if (parameter_name == "items_names") return spawn_pop_up_list<obj_list_item_names>({}, prefab_data, row);
-    open_part<obj_editor_item_slots>(*this);
+    if (parameter_name == "items_tags") {
+        spawn_pop_up_list<obj_list_item_tags>({}, prefab_data, row);
+    } else if (parameter_name == "items_names") {
+        spawn_pop_up_list<obj_list_item_names>({}, prefab_data, row);
+    } else {
+        open_part<obj_editor_item_slots>(*this);
+    }
 }
 
 void obj_list_item_doors::edit_parameter(const std::string&) {
@@ -86,9 +89,4 @@ void obj_list_paint_info::edit_parameter(const std::string& row) {
 std::vector<std::string> numbered_rows(std::vector<std::string> rows, const std::string& label, const List& elements) {
     for (int i = 0; i < elements.size(); ++i) rows.push_back(label + std::to_string(i));
     return rows;
-}
-
-std::optional<double> parameters_edge() {
-    const auto* parameters = the<obj_selected_prefab_parameters_editor>();
-    return parameters ? std::optional(parameters->x) : std::nullopt;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/kit/pop_up_list.hpp"
-#include "editor/kit/selected_prefab.hpp"
 
 /// Opens a zone in its handle, or a zone's tag or name rule, by the key that it was opened for.
 class obj_list_item_slots : public PopUpList {
@@ -45,15 +44,3 @@ public:
 
 /// `rows`, and then the label with a number for each element.
 std::vector<std::string> numbered_rows(std::vector<std::string> rows, const std::string& label, const List& elements);
-
-/// The left edge of the parameter editor, if there is one.
-std::optional<double> parameters_edge();
-
-/// Opens a list in front of the selected prefab.
-template <class PopUp>
-void spawn_pop_up_list(std::vector<std::string> rows, Record prefab, std::string_view key) {
-    const obj_selected_prefab* preview = the<obj_selected_prefab>();
-    const Vec2 at = preview ? preview->position() : room_centre;
-    open_pop_up_list<PopUp>(at, preview ? preview->depth - 1 : 0, std::move(rows), std::move(prefab), key).right_limit =
-        parameters_edge();
-}

@@ -5,6 +5,7 @@
 #include "editor/kit/selected_prefab.hpp"
 #include "editor/prefab/key_editors.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/utf8.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/text_files.hpp"
 #include "items/records/item_data.hpp"
@@ -13,15 +14,9 @@ namespace {
 
 std::string shortened(const std::string& text) {
     constexpr int most_letters = 100;
-    int letters = 0;
     size_t cut = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool starts_letter = (text[i] & 0xC0) != 0x80;
-        if (!starts_letter) continue;
-        if (++letters > most_letters) return text.substr(0, cut) + " ... ";
-        cut = i;
-    }
-    return text;
+    for (int letter = 1; letter < most_letters; ++letter) cut = next_letter(text, cut);
+    return next_letter(text, cut) < text.size() ? text.substr(0, cut) + " ... " : text;
 }
 
 void fill_in_file(const std::string& path) {
@@ -88,7 +83,6 @@ void obj_selected_prefab_parameters_editor::on_key_pressed(Key key) {
 }
 
 void obj_selected_prefab_parameters_editor::actualize_data_variables() {
-    if (prefab_data.empty()) return;
     ItemData(prefab_data).fill_in_defaults();
     refresh_selected_prefab();
 }

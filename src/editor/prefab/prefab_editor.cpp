@@ -2,29 +2,9 @@
 
 #include "editor/debug/overlay.hpp"
 #include "editor/kit/buttons.hpp"
-#include "editor/kit/file_browser.hpp"
-#include "editor/kit/selected_prefab.hpp"
 #include "editor/prefab/parameters_editor.hpp"
 #include "engine/world/view.hpp"
-#include "framework/screen/screen.hpp"
 #include "hotel/floor/camera.hpp"
-
-namespace {
-
-void update_prefab(obj_selected_prefab& preview, FileRow* row) {
-    if (!row) return;
-    if (row->is_folder) return preview.clear();
-    preview.update_data(row->path());
-    // With the live record, the thumbnail follows every edit.
-    if (!preview.data.empty()) row->data = preview.data;
-}
-
-}  // namespace
-
-void build_prefab_editor_room() {
-    setup_view();
-    instance_create<obj_editor_prefabs_controller>();
-}
 
 void obj_editor_prefabs_controller::on_create() {
     preview_ = instance_create<obj_selected_prefab>(view().camera.centre(), depth);
@@ -34,7 +14,7 @@ void obj_editor_prefabs_controller::on_create() {
     const double width = browser.column_width;
     auto& parameters =
         instance_create<obj_selected_prefab_parameters_editor>({view().interface_size.x - width, 0}, depth);
-    parameters.column_width = width;
+    parameters.update_column_width(width);
     parameters.prefab_data = preview_->data;
     parameters.init();
 
@@ -44,12 +24,18 @@ void obj_editor_prefabs_controller::on_create() {
 
 obj_list_files& obj_editor_prefabs_controller::create_browser() {
     auto& browser = instance_create<obj_list_files>({}, depth);
-    browser.update_callback = [preview = preview_](obj_list_files& files) {
-        update_prefab(*preview, files.selected_row());
-    };
-    browser.delete_callback = [preview = preview_](obj_list_files&) { preview->clear(); };
+    browser.update_callback = [this](obj_list_files& files) { update_prefab(files.selected_row()); };
+    browser.delete_callback = [this](obj_list_files&) { clear_prefab(); };
     browser.init();
     return browser;
+}
+
+void obj_editor_prefabs_controller::update_prefab(FileRow* row) {
+    if (!row) return;
+    if (row->is_folder) return clear_prefab();
+    preview_->update_data(row->path());
+    // With the live record, the thumbnail follows every edit.
+    if (!preview_->data.empty()) row->data = preview_->data;
 }
 
 void obj_editor_prefabs_controller::create_toolbar(Ref<obj_list_files> browser) {

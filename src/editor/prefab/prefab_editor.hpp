@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/world/instances.hpp"
-
-class obj_list_files;
-class obj_selected_prefab;
+#include "editor/kit/file_browser.hpp"
+#include "editor/kit/selected_prefab.hpp"
 
 /// Sets up the prefab editor: the files on the left, the open prefab in the middle and its keys on the right.
 class obj_editor_prefabs_controller : public Instance {
@@ -13,8 +11,8 @@ public:
 private:
     obj_list_files& create_browser();
     void create_toolbar(Ref<obj_list_files> browser);
+    void update_prefab(FileRow* row);
+    void clear_prefab() { preview_->clear(); }
 
     Ref<obj_selected_prefab> preview_;
 };
-
-void build_prefab_editor_room();

@@ -89,8 +89,9 @@ void obj_list_item_names::edit_parameter(const std::string& row) {
 }
 
 void obj_list_item_names::draw_row(int row) {
+    darken_if_lit(row);
     if (row > 0) draw_row_picture(row, loadSprite(files_[row - 1].sprite()), column_height / 2, files_[row - 1].skin());
-    draw_row_text(row, list[row], column_height + 5, row_color(row), Keep::end);
+    draw_row_text(row, list[row], column_height + 5, Keep::end);
     frame_if_ticked(row);
     widen_for(list[row], column_height);
 }

@@ -20,7 +20,6 @@ constexpr double remove_reach = 20;
 constexpr double insert_reach = 500;
 
 constexpr size_t fewest_corners = 3;
-constexpr Color magenta{255, 0, 255};
 
 }  // namespace
 
@@ -132,9 +131,7 @@ void obj_editor_item_slots::on_key_pressed(Key key) {
 
 void obj_editor_item_slots::on_draw() {
     const double size = global().game_height / max_height;
-    for (size_t i = 0; i < corners_.size(); ++i) {
-        draw_line(origin() + corners_[i], origin() + corners_[(i + 1) % corners_.size()], colors::red);
-    }
+    draw_furniture_zone(placed_at(origin(), corners_), colors::red);
     for (size_t i = 0; i < corners_.size(); ++i) {
         const Vec2 corner = origin() + corners_[i];
         draw_disc(corner, 5 * size, colors::green);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/debug/overlay.hpp"
 #include "editor/kit/list_panel.hpp"
 #include "editor/room/group_selector.hpp"
 #include "editor/room/override_editor.hpp"
@@ -12,6 +13,8 @@
 #include "engine/input/desktop.hpp"
 #include "framework/helpers/arrays.hpp"
 #include "framework/images/fonts.hpp"
+#include "framework/images/loading.hpp"
+#include "framework/saves/text_files.hpp"
 #include "items/depth_layers.hpp"
 #include "items/kinds/door.hpp"
 #include "items/kinds/furniture.hpp"
@@ -153,8 +156,7 @@ void obj_item_editor::on_draw() {
     const double mark_alpha = is_spawner ? 0.25 : 1;
     if (is_spawner) draw_polygon_outline(Polygon{{x - 10, y}, {x + 10, y}, {x, y - 10}}, colors::green);
     obj_item::on_draw();
-    for (const SlotZone& zone : polygons)
-        draw_polygon_outline(zone.points, colors::green, mark_alpha, hairline_width());
+    for (const SlotZone& zone : polygons) draw_furniture_zone(zone.points, colors::green, mark_alpha);
     draw_text(Font3, number_text(depth) + (data.hiden() ? "-" : ""),
               {.at = position(), .scale = both(0.7), .tint = colors::green, .alpha = mark_alpha}, centred_text);
 }
@@ -172,10 +174,17 @@ void obj_item_editor::on_room_end() {
     if (!persistent) obj_item::on_room_end();
 }
 
-void obj_item_editor_bg::change_prefab(const Record& prefab) {
-    data = ItemData(prefab.clone());
+void obj_item_editor_bg::update_data(const std::string& path) {
+    clear();
+    data.record.merge(get_prefab_data(path));
+    data.record.set("path", path);
+    data_updated();
+}
+
+void obj_item_editor_bg::clear() {
+    data = ItemData(Record());
     overrided_data = Record();
-    init();
+    set_image(spr_gear());
 }
 
 void obj_item_editor_bg::on_step() {

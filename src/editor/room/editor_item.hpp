@@ -54,10 +54,14 @@ private:
 class obj_item_editor_bg : public obj_item_editor {
 public:
     /// Becomes a plain copy of another prefab.
-    void change_prefab(const Record& prefab);
+    void update_data(const std::string& path);
 
     void item_tap() override {}
     void on_step() override;
+
+private:
+    void clear();
+    void data_updated() { init(); }
 };
 
 class obj_item_editor_bg_wall : public obj_item_editor_bg {};

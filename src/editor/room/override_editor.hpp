@@ -17,5 +17,3 @@ public:
 
 /// Leaves the room editor waiting as it is, and edits the editor item that has made itself persistent.
 void open_override_editor();
-
-void build_override_editor_room();

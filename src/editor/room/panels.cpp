@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editor/room/room_editor.hpp"
-#include "engine/graphics/draw.hpp"
 #include "engine/input/desktop.hpp"
 #include "engine/world/view.hpp"
 #include "framework/images/fonts.hpp"
@@ -52,13 +51,7 @@ void obj_list_items_room_editor::place_selected(Vec2 at) {
 
 void obj_list_items_room_editor::on_draw_end() {
     const FileRow* prefab = selected_file();
-    if (!prefab || !shift_held()) return;
-    const Image ghost = loadSprite(prefab->sprite());
-    if (ghost.is_skeleton()) {
-        draw_pose(ghost, "idle", prefab->skin(), 0, {.at = pointer_in_room()});
-    } else {
-        draw_image(ghost, {.at = pointer_in_room()});
-    }
+    if (prefab && shift_held()) draw_at_rest(loadSprite(prefab->sprite()), prefab->skin(), {.at = pointer_in_room()});
 }
 
 obj_list_created_objects::obj_list_created_objects() {

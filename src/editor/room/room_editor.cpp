@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/debug/overlay.hpp"
 #include "editor/kit/buttons.hpp"
 #include "editor/room/group_selector.hpp"
 #include "editor/room/panels.hpp"
@@ -38,7 +39,7 @@ int width_of(const RoomData& room) {
 void pick_segment_prefab(const std::string& folder) {
     auto& picker = instance_create<obj_list_items_select>(room_centre, toolbar_depth);
     picker.update_callback = [](obj_list_files& list) {
-        if (const FileRow* prefab = list.selected_file()) change_segments(prefab->data);
+        if (const FileRow* prefab = list.selected_file()) change_segments(prefab->path());
         save_edited_items();
     };
     picker.init(folder);
@@ -46,17 +47,8 @@ void pick_segment_prefab(const std::string& folder) {
 
 }  // namespace
 
-void build_room_editor_room() {
-    setup_view();
-    instance_create<obj_editor_rooms_controller>(room_centre);
-}
-
 void save_edited_items() {
     if (auto* editor = the<obj_editor_rooms_controller>()) editor->save_items();
-}
-
-double hairline_width() {
-    return std::max(view().camera.width() / view().port_size.x, 1.0);
 }
 
 bool room_editor_hides_interface() {
@@ -166,6 +158,10 @@ void obj_editor_rooms_controller::save_items(bool push) {
 void obj_editor_rooms_controller::save_room() {
     if (current_path.empty()) return;
     create_room_screenshot();
+    _save_room();
+}
+
+void obj_editor_rooms_controller::_save_room() const {
     if (write_edited(data.record, current_path)) sd("Room saved! File: " + current_path);
 }
 
@@ -176,7 +172,7 @@ void obj_editor_rooms_controller::create_room_screenshot() {
         data.record.set("sprite", path);
         forget_sprite(path);
     } else {
-        sd("Could not write", path);
+        sd("File was not saved:", path);
     }
     preview.free();
 }

@@ -36,6 +36,7 @@ private:
     void close_room();
     void load_room(const Record& record);
     void save_room();
+    void _save_room() const;
     void create_room_screenshot();
     void chose_bg();
     void change_room_size(int delta);
@@ -46,8 +47,3 @@ private:
 
 /// `save_items` of the room editor, for its items and panels.
 void save_edited_items();
-
-/// Of an outline, in room units: wide enough to show however far the view is zoomed out.
-double hairline_width();
-
-void build_room_editor_room();

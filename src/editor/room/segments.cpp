@@ -1,25 +1,23 @@
 #include "editor/room/segments.hpp"
 
-#include <vector>
-
 #include "editor/room/editor_item.hpp"
 #include "engine/core/text.hpp"
 #include "hotel/rooms/room_data.hpp"
 
 namespace {
 
+constexpr std::string_view default_wall = "prefabs/walls/item_test_wall_0.json";
+constexpr std::string_view default_floor = "prefabs/floors/item_test_floor_0.json";
+
+/// A segment that is there already keeps its prefab and its height.
 template <class Segment>
-void lay_out(int count, std::string_view default_prefab, double default_y) {
-    const std::vector<Segment*> standing = each<Segment>().where([](const Segment&) { return true; });
-    for (int i = 0; i < count; ++i) {
-        const double x = room_centre.x + segment_width * (i - (count - 1) / 2.0);
-        if (i < std::ssize(standing)) {
-            standing[i]->x = x;
-            standing[i]->init();
-        } else {
-            obj_item_editor::spawn(default_prefab, {x, default_y}, {}, Kind::of<Segment>());
-        }
+void put_segment(int index, std::string_view default_prefab, Vec2 at) {
+    for (Segment& segment : each<Segment>()) {
+        if (index-- > 0) continue;
+        segment.x = at.x;
+        return segment.init();
     }
+    obj_item_editor::spawn(default_prefab, at, {}, Kind::of<Segment>());
 }
 
 }  // namespace
@@ -31,8 +29,11 @@ Kind editor_kind_of(std::string_view prefab_path) {
 }
 
 void spawn_bgs(int count) {
-    lay_out<obj_item_editor_bg_wall>(count, "prefabs/walls/item_test_wall_0.json", 170.5);
-    lay_out<obj_item_editor_bg_floor>(count, "prefabs/floors/item_test_floor_0.json", 570.5);
+    for (int i = 0; i < count; ++i) {
+        const double x = room_centre.x + segment_width * (i - (count - 1) / 2.0);
+        put_segment<obj_item_editor_bg_wall>(i, default_wall, {x, 170.5});
+        put_segment<obj_item_editor_bg_floor>(i, default_floor, {x, 570.5});
+    }
 }
 
 void resize_strip(int old_count, int count) {
@@ -45,9 +46,9 @@ void resize_strip(int old_count, int count) {
     }
 }
 
-void change_segments(const Record& prefab) {
-    const bool is_wall = contains(prefab.text("path"), "walls");
+void change_segments(const std::string& prefab_path) {
+    const bool is_wall = contains(prefab_path, "walls");
     for (obj_item_editor_bg& segment : each<obj_item_editor_bg>()) {
-        if (segment.is<obj_item_editor_bg_wall>() == is_wall) segment.change_prefab(prefab);
+        if (segment.is<obj_item_editor_bg_wall>() == is_wall) segment.update_data(prefab_path);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "engine/storage/record.hpp"
 #include "engine/world/kind.hpp"
 
 // The strip of wall and floor segments in the room editor. It is always centred on the room's origin.
@@ -17,4 +17,4 @@ void spawn_bgs(int count);
 /// Shrinking starts again from plain segments. The items keep their distance from the left end.
 void resize_strip(int old_count, int count);
 /// Gives a wall's prefab to every wall, and any other to every floor.
-void change_segments(const Record& prefab);
+void change_segments(const std::string& prefab_path);

@@ -6,7 +6,6 @@
 #include "framework/helpers/log.hpp"
 #include "framework/persistent/persistent_services.hpp"
 #include "framework/rooms/room_change.hpp"
-#include "framework/screen/screen.hpp"
 #include "hotel/floor/camera.hpp"
 #include "hotel/rooms/room_controller.hpp"
 #include "items/placement/placement.hpp"
@@ -24,11 +23,6 @@ void start_room_try(std::string path) {
     set_room_persistent(true);
     room_goto_ext(rm_debug_room_loading, Transition::fade, false);
     if (auto* tools = the<obj_persistent_debug>()) tools->have_peristent = true;
-}
-
-void build_try_room() {
-    setup_view();
-    instance_create<obj_debug_room_loader_controller>();
 }
 
 void obj_debug_room_loader_controller::on_create() {

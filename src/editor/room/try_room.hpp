@@ -12,5 +12,3 @@ public:
 
 /// Tries that file, while the room editor waits as it is. It stays the file to try for the rest of the run.
 void start_room_try(std::string path);
-
-void build_try_room();

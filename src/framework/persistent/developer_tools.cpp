@@ -99,6 +99,8 @@ void obj_persistent_debug::on_draw_gui() {
 void obj_persistent_debug::draw_overlay() const {
     std::string text;
     for (const auto& [name, value] : debug_map_) text += (text.empty() ? "" : "\n") + name + " : " + value();
-    draw_rect(Rect::at({}, text_size(Font3, text)), colors::black, 0.75);
-    draw_text(Font3, text, {});
+    // These two editors have their files and buttons in the corner.
+    const Vec2 corner{in_room(rm_editor_objects) || in_room(rm_room_editor) ? 300.0 : 0.0, 0};
+    draw_rect(Rect::at(corner, text_size(Font3, text)), colors::black, 0.75);
+    draw_text(Font3, text, {.at = corner});
 }

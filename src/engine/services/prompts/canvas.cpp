@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.hpp"
 #include "engine/graphics/draw.hpp"
 #include "engine/graphics/graphics.hpp"
 
@@ -18,10 +19,6 @@ double scale_for(Vec2 size) {
     const Vec2 usual = window / least_view;
     const Vec2 fitting = window / (size + margin);
     return std::min({usual.x, usual.y, fitting.x, fitting.y});
-}
-
-bool is_inside_letter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -47,18 +44,6 @@ void Canvas::stroke(Vec2 from, Vec2 to, double width, Color color) const {
 
 void Canvas::text(std::string_view text, Vec2 at, const TextStyle& style, Color color) const {
     draw_text(prompt_font, text, {.at = to_window(at), .scale = both(scale_), .tint = color}, style);
-}
-
-size_t next_letter(std::string_view text, size_t at) {
-    if (at < text.size()) ++at;
-    while (at < text.size() && is_inside_letter(text[at])) ++at;
-    return at;
-}
-
-size_t previous_letter(std::string_view text, size_t at) {
-    if (at > 0) --at;
-    while (at > 0 && is_inside_letter(text[at])) --at;
-    return at;
 }
 
 std::string_view fitting_start(std::string_view text, double width) {

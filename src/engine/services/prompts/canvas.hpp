@@ -48,10 +48,6 @@ private:
     Vec2 corner_;
 };
 
-/// Where the letter after or before the one at a byte begins, in UTF-8.
-size_t next_letter(std::string_view text, size_t at);
-size_t previous_letter(std::string_view text, size_t at);
-
 /// As much of the text's start as fits the width in `prompt_font`.
 std::string_view fitting_start(std::string_view text, double width);
 std::string_view fitting_end(std::string_view text, double width);

@@ -7,6 +7,7 @@ void ScriptedPrompts::toast(std::string_view text) {
 }
 
 Reply ScriptedPrompts::ask(const Prompt& prompt) {
+    last_prompt_ = prompt;
     toast(prompt.text);
     if (prompt.kind == Prompt::Kind::message) return "";
     if (answers_.empty()) return std::nullopt;

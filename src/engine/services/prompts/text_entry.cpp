@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/system.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace {
 

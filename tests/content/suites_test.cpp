@@ -70,6 +70,13 @@ void expect_left_alone(const Furnishing& item, const Seat& seat) {
     EXPECT_TRUE(headroom < 0 || (box.top >= space.top - headroom && box.bottom <= space.bottom));
 }
 
+/// A coloured plate needs no slot when it stands on the middle of another.
+bool is_stacked(const Furnishing& item, const Items& items) {
+    const std::string plate = "obj_interact_test_plate";
+    const auto carries_it = [&](const Furnishing& below) { return below.at == item.foot(); };
+    return item.kind() == plate && std::ranges::any_of(of_kind(items, plate), carries_it);
+}
+
 void expect_settled(const Items& items) {
     for (const Furnishing& item : items) {
         SCOPED_TRACE(describe(item));
@@ -77,7 +84,7 @@ void expect_settled(const Items& items) {
         const std::string skin = item.data.text("animation_skin", "default");
         EXPECT_TRUE(sprite.ends_with(".png") || shipped_rig(sprite).skin_index(skin) != Rig::none) << skin;
         // No whitelist takes what has no tags, so it stays wherever it is.
-        if (item.data.list("tags").empty()) continue;
+        if (item.data.list("tags").empty() || is_stacked(item, items)) continue;
 
         const std::vector<Seat> seats = seats_under(item, items);
         ASSERT_EQ(seats.size(), 1u);

@@ -335,6 +335,17 @@ TEST_F(Skins, AcceptingSwapsTheItemAndOneCopyOfStock) {
     EXPECT_TRUE(find_item(sofa(6)).mt_enable);
 }
 
+TEST_F(Skins, TheItemComesToStandBesideTheTabletAtEitherZoom) {
+    for (const bool is_zoomed_out : {false, true}) {
+        global().hotel_data.set("camera_mode", is_zoomed_out);
+        play.step(5);
+        begin_change();
+        play.step(40);
+        EXPECT_GT(window_box(find_item(sofa(1))).left, tablet().box().right) << is_zoomed_out;
+        finish(*tablet().btn_close);
+    }
+}
+
 TEST_F(Skins, CancellingKeepsTheItemAndWhatWasBought) {
     begin_change();
     pick(2);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/globals.hpp"
+#include "engine/world/view.hpp"
 #include "framework/upcalls.hpp"
 #include "hotel/floor/camera.hpp"
 #include "items/upcalls.hpp"
@@ -24,6 +24,6 @@ void glide_camera_beside_tablet(double x) {
     if (!floor_camera) return;
     floor_camera->md = false;
     constexpr int glide_steps = 36;
-    const double way = x - 0.8 * global().game_width - floor_camera->camera_offset_x;
+    const double way = x - 0.8 * view().camera.width() - floor_camera->camera_offset_x;
     floor_camera->velocity = way * (1 - camera::inertia) / (1 - std::pow(camera::inertia, glide_steps));
 }

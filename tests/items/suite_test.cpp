@@ -268,8 +268,8 @@ TEST_F(InSuite, AVideoPaysForASkinAndPutsItOn) {
 }
 
 TEST_F(InSuite, OnlyTheLastCopyThatGoesBackUndoesItsWish) {
-    fill_wish_lists(2);
-    const std::string wished = get_undone_wishlish_items(2).at(0);
+    const std::string wished = "prefabs/paks/vip_items/item_vip_player.json";
+    suite_record(2).merge({{"wish_list_names", List{wished}}, {"wish_list_done", List{false}}});
     const auto is_wanted = [&] { return std::ranges::count(get_undone_wishlish_items(2), wished) > 0; };
     const double x = Cook::fridge().x;
     for (const double offset : {-400, 400}) spawn_in_room(cook, wished, {x + offset, 560});

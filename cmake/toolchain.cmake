@@ -20,7 +20,6 @@ if(MOLD)
 endif()
 
 if(CMAKE_CXX_FLAGS_RELEASE MATCHES "sanitize=address")
-    add_library(sanitizer_defaults INTERFACE)
-    target_sources(sanitizer_defaults INTERFACE ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+    add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
     link_libraries(sanitizer_defaults)
 endif()

@@ -74,8 +74,7 @@ void scroll_to(Play& play, double x) {
     play.step();
 }
 
-Vec2 scroll_into_view(Play& play, const Instance& target) {
-    scroll_to(play, target.box().centre().x);
+std::optional<Vec2> exposed_point(const Instance& target) {
     const Rect box = window_box(target);
     for (const double across : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92}) {
         for (const double down : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92}) {
@@ -83,7 +82,12 @@ Vec2 scroll_into_view(Play& play, const Instance& target) {
             if (view().port().contains(pixel) && front_target_at(pixel) == &target) return pixel;
         }
     }
-    return box.centre();
+    return std::nullopt;
+}
+
+Vec2 scroll_into_view(Play& play, const Instance& target) {
+    scroll_to(play, target.box().centre().x);
+    return exposed_point(target).value_or(window_box(target).centre());
 }
 
 obj_item& spawn_in_room(Play& play, std::string_view prefab, Vec2 at, Record overrides) {

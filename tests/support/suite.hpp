@@ -18,6 +18,8 @@ obj_room_controller& room_at(double x);
 /// The entries for that prefab in the room's file as it is saved now.
 std::vector<Record> saved_entries(const obj_room_controller& room, std::string_view prefab);
 
+/// A window pixel at which a finger hits that and nothing in front of it.
+std::optional<Vec2> exposed_point(const Instance& target);
 /// Centres the view on that x, as far as the suite's ends allow, and leaves it at rest. Takes a frame.
 void scroll_to(Play& play, double x);
 /// The same for an instance. Gives a window pixel at which a finger hits it and, if possible, nothing in front of it.

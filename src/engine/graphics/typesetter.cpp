@@ -129,10 +129,3 @@ void Typesetter::forget_unused() {
     for (auto& [key, entry] : entries_) ++entry.idle_frames;
     std::erase_if(entries_, [](const auto& item) { return item.second.idle_frames > seconds(1); });
 }
-
-#ifdef __SANITIZE_ADDRESS__
-/// Fontconfig links its tables by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-#endif

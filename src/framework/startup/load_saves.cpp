@@ -98,7 +98,9 @@ void load_hotel() {
     complete_hotel(hotel, legacy);
     global().day_end = nearly(hotel.number("day_timer"), 0);
 
-    if (!hotel.has("room_save_renamed")) {
+    if (hotel.has("room_save_renamed")) {
+        make_missing_room_copies();
+    } else {
         make_player_room_copies();
         hotel.set("room_save_renamed", 1);
     }

@@ -85,6 +85,8 @@ void camera::on_global_press() {
 }
 
 void camera::check_scroll_room(double left, double right, bool& pickuped_in_scroll_zone) {
+    // A lesson's things would be left out of sight, and no swipe could bring them back.
+    if (!tutorial_over()) return;
     constexpr double edge_zone = 50;
     constexpr double push = 15;
     constexpr double top_speed = max_velocity / 8;

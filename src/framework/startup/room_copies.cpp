@@ -29,14 +29,6 @@ bool move_room(const std::string& from, const std::string& to) {
     return copy_room(from, to) && storage().remove(from);
 }
 
-void make_player_copy(const std::string& file) {
-    if (storage().exists(file)) {
-        move_room(file, "saved/" + file);
-    } else {
-        copy_room("default/" + file, "saved/" + file);
-    }
-}
-
 Record read_patch_map() {
     return storage().read_map(patch_map_file).value_or(Record());
 }
@@ -57,12 +49,19 @@ void drop_legacy_room_copies() {
 }
 
 void make_player_room_copies() {
-    for (const std::string& file : room_files()) make_player_copy(file);
+    for (const std::string& file : room_files()) {
+        if (storage().exists(file)) {
+            move_room(file, "saved/" + file);
+        } else {
+            copy_room("default/" + file, "saved/" + file);
+        }
+    }
 }
 
 void make_missing_room_copies() {
     for (const std::string& file : room_files()) {
-        if (!storage().exists("saved/" + file)) make_player_copy(file);
+        if (storage().exists("saved/" + file)) continue;
+        copy_room(storage().exists(file) ? file : "default/" + file, "saved/" + file);
     }
 }
 

@@ -8,7 +8,7 @@ void drop_legacy_room_copies();
 
 /// Fills "saved/rooms/" with the older copies where there are any, and else with the default layouts.
 void make_player_room_copies();
-/// The same for only those that are not there, as after a first start on a full disk.
+/// Makes up for those that are not there, as after a first start on a full disk.
 void make_missing_room_copies();
 
 /// Whether a room patch, by its number from 0, has been applied to the player's rooms or was never needed.

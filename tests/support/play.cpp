@@ -32,7 +32,7 @@ void Play::restart() {
                                                     .online = setup_.online,
                                                     .pixels = setup_.pixels,
                                                     .seed = setup_.seed,
-                                                    .sync_saves = false});
+                                                    .sync_saves = setup_.sync_saves});
 }
 
 void Play::plant_hotel(const Record& changes) {

@@ -23,6 +23,8 @@ struct PlaySetup {
     std::uint64_t seed = 1;
     /// Where the lay-out tool may write.
     std::string project_dir = "";
+    /// Wait for the disk as the real game does.
+    bool sync_saves = false;
 };
 
 /// A game on a fresh save folder, played in plain verbs. Points are window pixels.

@@ -1,6 +1,5 @@
 #include "engine/graphics/gl_context.hpp"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -43,8 +42,4 @@ OffscreenGlContext::OffscreenGlContext(Vec2 size) {
 OffscreenGlContext::~OffscreenGlContext() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-}
-
-void OffscreenGlContext::finish() const {
-    glFinish();
 }

@@ -12,9 +12,6 @@ public:
     OffscreenGlContext(const OffscreenGlContext&) = delete;
     ~OffscreenGlContext();
 
-    /// Waits until all that was asked for is drawn.
-    void finish() const;
-
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

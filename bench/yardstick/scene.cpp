@@ -1,4 +1,4 @@
-#include "scene.hpp"
+#include "yardstick/scene.hpp"
 
 #include "engine/core/random.hpp"
 

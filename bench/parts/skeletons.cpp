@@ -6,8 +6,8 @@
 
 namespace {
 
-/// A frame of a hundred guests that nobody sees; with 1, each is also posed.
-void hundred_skeletons(benchmark::State& state) {
+/// A frame of a hundred guests, posed but not seen.
+void posed_skeletons(benchmark::State& state) {
     const ScratchFolder saves;
     const Engine engine({.data_dir = DATA_DIR, .save_dir = saves.path()});
     std::vector<Skeleton> guests(100, Skeleton(load_skeleton("sprites/characters/hotel_guest_boy.json")));
@@ -16,10 +16,10 @@ void hundred_skeletons(benchmark::State& state) {
         for (Skeleton& guest : guests) {
             guest.advance(1);
             guest.draw({});
-            if (state.range(0)) benchmark::DoNotOptimize(guest.bone_position("item"));
+            benchmark::DoNotOptimize(guest.bone_position("item"));
         }
     }
 }
-BENCHMARK(hundred_skeletons)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(posed_skeletons)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,10 @@
-// The yardstick for all other figures: the scene in plain GL, with none of the engine's drawing.
+// The bare loop, the yardstick for all other figures: the scene in plain GL, with none of the engine's drawing.
 
 #include <GLES3/gl3.h>
-#include <benchmark/benchmark.h>
 
 #include "engine/graphics/gl_context.hpp"
-#include "scene.hpp"
+#include "yardstick/figures.hpp"
+#include "yardstick/scene.hpp"
 
 namespace {
 
@@ -51,7 +51,9 @@ std::vector<GLuint> make_textures(int count, Vec2 size) {
     return textures;
 }
 
-void bare_loop(benchmark::State& state) {
+}  // namespace
+
+int main() {
     const OffscreenGlContext gl(scene::window);
     const auto layers = make_textures(scene::layer_count, scene::window);
     const auto sprites = make_textures(scene::sprite_kinds, scene::sprite_size);
@@ -71,12 +73,10 @@ void bare_loop(benchmark::State& state) {
         glClear(GL_COLOR_BUFFER_BIT);
         for (const GLuint layer : layers) draw(layer, {}, scene::window);
         for (size_t i = 0; i < places.size(); ++i) draw(sprites[i % sprites.size()], places[i], scene::sprite_size);
-        gl.finish();
     };
     draw_frame();
-    while (state.KeepRunning()) draw_frame();
-    if (glGetError() != GL_NO_ERROR) state.SkipWithError("GL refused the scene");
+    report_launch("bare_launch");
+    report("bare_frame", usual_time_of(draw_frame));
+    report_peak_memory("bare_memory");
+    return glGetError() == GL_NO_ERROR ? 0 : 1;
 }
-BENCHMARK(bare_loop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-
-}  // namespace

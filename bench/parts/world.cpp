@@ -11,12 +11,12 @@ namespace {
 struct Idler : Instance {};
 
 /// A whole frame, the drawing passes included, with the null back end.
-void thousand_idle_instances(benchmark::State& state) {
+void idle_instances(benchmark::State& state) {
     const ScratchFolder saves;
     Engine engine({.data_dir = DATA_DIR, .save_dir = saves.path()});
     for (int i = 0; i < 1000; ++i) instance_create<Idler>({}, i % 37);
     for (auto _ : state) engine.run_frame();
 }
-BENCHMARK(thousand_idle_instances)->Unit(benchmark::kMillisecond);
+BENCHMARK(idle_instances)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -207,7 +207,9 @@ TEST(ShippedSkeletons, HaveWhatTheGamePlaysAndReads) {
         for (const std::string& path : spelled_out(row.paths)) {
             SCOPED_TRACE(path);
             const Rig& rig = shipped_rig(path + ".json");
-            EXPECT_TRUE(decode_png(shipped_bytes(skeleton_texture_path(path + ".json"))));
+            for (int skin = 0; skin < std::ssize(rig.skins); ++skin) {
+                EXPECT_TRUE(summarise_png(shipped_bytes(skeleton_texture_path(path + ".json", skin))));
+            }
             for (const std::string& need : spelled_out(row.animations)) {
                 const std::vector<std::string> words = split(need + ":1", ':');
                 EXPECT_GE(length_of(path, words[0]), std::stoi(words[1])) << words[0];

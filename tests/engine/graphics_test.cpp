@@ -11,6 +11,8 @@
 #include "engine/graphics/gl_context.hpp"
 #include "engine/graphics/particles.hpp"
 #include "engine/graphics/scopes.hpp"
+#include "engine/graphics/texture_cache.hpp"
+#include "engine/storage/storage.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {
@@ -138,6 +140,49 @@ TEST_P(EitherBackendTest, ASavedSurfaceLoadsBackAtItsSize) {
     EXPECT_EQ(loaded.size(), (Vec2{247, 120}));
     EXPECT_EQ(is_in_view(everywhere), GetParam());
     if (GetParam()) expect_texels(drawn([&] { draw_image(loaded, {}); }), {{{50, 50}, {200, 100, 50, 128}}});
+}
+
+TEST_P(EitherBackendTest, AFileGivesItsShapeUnseenAndIsRefusedIfDamaged) {
+    const std::string file = encode_png(bitmap_of({50, 9}, [](Vec2 p) {
+        return Rect{33, 2, 35, 7}.contains(p) || Rect{40, 2, 41, 3}.contains(p) ? red : clear;
+    }));
+    storage().write("dots.png", file);
+    const Image dots = Image::load("dots.png");
+    EXPECT_EQ(dots.bounds(), (Rect{33, 2, 41, 7}));
+    EXPECT_TRUE(dots.is_opaque_at({34, 5}));
+    EXPECT_FALSE(dots.is_opaque_at({38, 5}));
+
+    std::string flipped = file;
+    flipped[file.size() - 30] ^= 1;
+    for (const std::string& damaged : {file.substr(0, file.size() - 30), flipped}) {
+        storage().write("dots.png", damaged);
+        EXPECT_FALSE(Image::load("dots.png"));
+    }
+}
+
+TEST_F(GraphicsTest, APictureThatMadeRoomForOthersComesBackAsItWas) {
+    constexpr Vec2 size{1000, 700};
+    storage().write("wall.png", encode_png(bitmap_of(size, [](Vec2 p) { return p.y > 600 ? blue : red; })));
+    const Image first = Image::load("wall.png");
+    const auto show = [](Image wall) {
+        expect_texels(drawn([&] { draw_image(wall, {{0, -550}}); }), {{{50, 40}, red}, {{50, 60}, blue}});
+        graphics().end_frame();
+    };
+    show(first);
+    for (double bytes = 0; bytes < TextureCache::budget; bytes += size.x * size.y * 16) show(Image::load("wall.png"));
+    storage().remove("wall.png");
+    show(first);
+}
+
+TEST_F(GraphicsTest, RoundAndSlantingEdgesAreSmooth) {
+    constexpr Texel half_red{255, 0, 0, 128};
+    expect_texels(drawn([] {
+                      draw_line({0, 0}, {100, 100}, colors::red, 1, 10 / std::sqrt(2));
+                  }),
+                  {{{50, 50}, red}, {{55, 50}, half_red}, {{56, 50}, clear}});
+    const Bitmap disc = drawn([] { draw_disc({50.25, 50.25}, 40, colors::red, 0.5); });
+    expect_texels(disc, {{{50, 50}, half_red}, {{50, 11}, half_red}, {{50, 9}, clear}});
+    EXPECT_NEAR(disc.at(180, 100)[3], 64, 8);
 }
 
 TEST_P(EitherBackendTest, TextWrapsBetweenWords) {

@@ -104,6 +104,18 @@ TEST_F(SkeletonTest, OnlyThePairWithAMixFades) {
     EXPECT_LT(hand_distance_from({30, 0}), tolerance);
 }
 
+TEST_F(SkeletonTest, AFadeThatCutsAnotherShortStartsFromWhereThatHadGot) {
+    toy.set_mix("idle", "lift", 1);
+    toy.set_mix("lift", "idle", 1);
+    toy.play("lift");
+    toy.advance(10);
+    const Vec2 hand = toy.bone_position("hand").value();
+    toy.play("idle");
+    EXPECT_LT(hand_distance_from(hand), tolerance);
+    toy.advance(15);
+    EXPECT_LT(hand_distance_from(Vec2{10, 0} + rotated({20, 0}, 15)), tolerance);
+}
+
 TEST_F(SkeletonTest, UnknownNamesPlainPicturesAndWildNumbersDoNothing) {
     for (Skeleton skeleton : {toy, Skeleton(Image::load("ball.png")), Skeleton()}) {
         skeleton.play("ghost");

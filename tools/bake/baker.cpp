@@ -14,11 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Raise this when the baker makes something different from the same inputs.
-constexpr int edition = 3;
-
 std::string fingerprint(const Job& job) {
-    return std::to_string(edition) + "-" + std::to_string(std::hash<std::string>{}(job.inputs));
+    return std::to_string(std::hash<std::string>{}(job.inputs));
 }
 
 /// Remembers which inputs each file of a data folder was baked from.

@@ -6,6 +6,7 @@
 #include "bake/baker.hpp"
 #include "bake/files.hpp"
 #include "bake/sounds.hpp"
+#include "engine/storage/disk.hpp"
 
 namespace {
 
@@ -14,6 +15,17 @@ void plan_copies(Plan& plan) {
         const std::string bytes = read_whole(file);
         return std::vector<Job>{{{name}, bytes, [bytes] { return std::vector{bytes}; }}};
     });
+}
+
+/// A changed baker makes other files from the same content, so its own sources count among every job's inputs.
+void depend_on_baker(Plan& plan) {
+    std::string sources = read_whole_file(plan.project / "src/engine/graphics/bitmap.cpp").value_or("");
+    for (const char* folder : {"tools/bake", "src/engine/skeleton"}) {
+        for (const std::string& name : files_under(plan.project / folder))
+            sources += read_whole(plan.project / folder / name);
+    }
+    const std::string edition = std::to_string(std::hash<std::string>{}(sources));
+    for (Job& job : plan.jobs) job.inputs += edition;
 }
 
 /// Of two jobs that would write the same file, the later one becomes a fault.
@@ -41,5 +53,6 @@ Plan plan_project(const std::filesystem::path& project) {
     plan_suite_pictures(plan);
     plan_sounds(plan);
     refuse_clashes(plan);
+    depend_on_baker(plan);
     return plan;
 }

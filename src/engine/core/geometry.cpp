@@ -62,3 +62,7 @@ Transform Transform::inverse() const {
     const Transform linear{Vec2{y_axis.y, -x_axis.y} * factor, Vec2{-y_axis.x, x_axis.x} * factor, {}};
     return {linear.x_axis, linear.y_axis, -linear(origin)};
 }
+
+Rect joined(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}

@@ -64,6 +64,9 @@ struct Rect {
     bool overlaps_circle(Vec2 point, double radius) const { return distance(nearest_to(point), point) <= radius; }
 };
 
+/// The least box that holds both.
+Rect joined(const Rect& a, const Rect& b);
+
 using Polygon = std::vector<Vec2>;
 
 bool polygon_contains(std::span<const Vec2> polygon, Vec2 point);

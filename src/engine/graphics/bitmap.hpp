@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,22 @@ struct Bitmap {
     std::uint8_t* at(int x, int y) { return &texels[(static_cast<size_t>(y) * width + x) * 4]; }
     const std::uint8_t* at(int x, int y) const { return &texels[(static_cast<size_t>(y) * width + x) * 4]; }
 };
+
+/// The box, in units, round all that shows in `width` columns from `left` on, measured from the first of them.
+std::optional<Rect> find_ink(const Bitmap& bitmap, int left, int width);
+
+/// What `encode_png` notes in a file, so that it need not be unpacked before it is shown.
+struct PngSummary {
+    /// It has no texels.
+    Bitmap layout;
+    std::optional<Rect> ink;
+    bool is_opaque = false;
+};
+
+/// None for a file that another program wrote, that has several frames, or that is damaged.
+std::optional<PngSummary> summarise_png(std::string_view bytes);
+/// For a file that has a summary. It comes a few rows at a time, which spares both memory and time.
+void decode_png_in_bands(std::string_view bytes, const std::function<void(Bitmap& band, int top)>& take);
 
 /// None for a truncated, nonsensical or enormous file.
 std::optional<Bitmap> decode_png(std::string_view bytes);

@@ -19,6 +19,31 @@ void fill_strip(std::span<const StripPoint> points, Color color, double alpha) {
     graphics().painter().draw_strip(nullptr, points, color, alpha);
 }
 
+/// A point on a shape's outline, and the way out from there.
+struct Rim {
+    Vec2 at;
+    Vec2 out;
+};
+
+/// Fills a ladder from rung to rung, with both its rails smoothed over one pixel. Blend modes other than the normal
+/// one give a partly covered pixel another meaning, so they get hard edges.
+void fill_smoothly(const std::vector<std::array<Rim, 2>>& rungs, Color color, double alpha) {
+    Painter& painter = graphics().painter();
+    if (!painter.backend().has_pixels()) return;
+    const double blur = painter.state().blend == blends::normal ? 0.5 / painter.pixels_per_unit({}) : 0;
+    std::vector<StripPoint> core;
+    std::array<std::vector<StripPoint>, 2> rails;
+    for (const auto& rung : rungs) {
+        for (const int side : {0, 1}) {
+            core.push_back({rung[side].at - rung[side].out * blur, {1, 0}});
+            rails[side].insert(rails[side].end(), {core.back(), {rung[side].at + rung[side].out * blur}});
+        }
+    }
+    fill_strip(core, color, alpha);
+    if (blur == 0) return;
+    for (const auto& rail : rails) painter.draw_fading_strip(rail, color, alpha);
+}
+
 /// Either corner may be given first.
 Rect upright(Rect box) {
     return joined(Rect::at(box.corner(), {}), Rect::at({box.right, box.bottom}, {}));
@@ -42,8 +67,7 @@ void draw_image(Image image, const Stamp& stamp, int frame) {
     if (!picture) return;
     Transform map = stamp.transform();
     map.origin = map(-picture->origin);
-    graphics().painter().draw_texture(picture->frame(frame).texture, Rect::at({}, picture->size), map, stamp.tint,
-                                      stamp.alpha);
+    graphics().painter().draw_texture(picture->frame(frame), Rect::at({}, picture->size), map, stamp.tint, stamp.alpha);
 }
 
 void draw_image_stretched(Image image, Rect box, Color tint, double alpha, int frame) {
@@ -59,13 +83,13 @@ void draw_image_part(Image image, Rect part, const Stamp& stamp, int frame) {
 void draw_image_mapped(Image image, Rect part, const Transform& map, Color tint, double alpha, int frame) {
     const Picture* picture = graphics().images().find(image);
     if (!picture) return;
-    graphics().painter().draw_texture(picture->frame(frame).texture, part,
-                                      {map.x_axis, map.y_axis, map(-part.corner())}, tint, alpha);
+    graphics().painter().draw_texture(picture->frame(frame), part, {map.x_axis, map.y_axis, map(-part.corner())}, tint,
+                                      alpha);
 }
 
 void draw_strip(Image image, std::span<const StripPoint> points, Color tint, double alpha) {
     const Picture* picture = plain_picture(image);
-    if (picture) graphics().painter().draw_strip(picture->frame(0).texture, points, tint, alpha);
+    if (picture) graphics().painter().draw_strip(picture->frame(0), points, tint, alpha);
 }
 
 void draw_rect(Rect box, Color color, double alpha) {
@@ -90,22 +114,29 @@ void draw_rounded_rect(Rect box, double radius, Color color, double alpha) {
     radius = clamp(radius, 0, std::min(box.width(), box.height()) / 2);
     const Rect core = box.grown(both(-radius));
     const int steps = quarter_steps(radius);
-    std::vector<StripPoint> rungs;
+    const Rim top{{box.centre().x, box.top}, {0, -1}};
+    const Rim bottom{{box.centre().x, box.bottom}, {0, 1}};
+    std::vector<std::array<Rim, 2>> rungs{{top, top}};
     for (const auto& [y, first_angle] : {std::pair{core.top, 90.0}, std::pair{core.bottom, 0.0}}) {
         for (int step = 0; step <= steps; ++step) {
-            const Vec2 out = rotated({radius, 0}, first_angle - 90.0 * step / steps);
-            rungs.push_back({{core.left - out.x, y + out.y}});
-            rungs.push_back({{core.right + out.x, y + out.y}});
+            const Vec2 right = rotated({1, 0}, first_angle - 90.0 * step / steps);
+            const Vec2 left{-right.x, right.y};
+            rungs.push_back(
+                {Rim{Vec2{core.left, y} + left * radius, left}, Rim{Vec2{core.right, y} + right * radius, right}});
         }
     }
-    fill_strip(rungs, color, alpha);
+    rungs.push_back({bottom, bottom});
+    fill_smoothly(rungs, color, alpha);
 }
 
 void draw_line(Vec2 from, Vec2 to, Color color, double alpha, double width) {
     if (from == to) return;
-    const Vec2 side = Vec2{from.y - to.y, to.x - from.x} * (at_least_a_pixel(width) / 2 / distance(from, to));
-    const StripPoint corners[] = {{from - side}, {from + side}, {to - side}, {to + side}};
-    fill_strip(corners, color, alpha);
+    width = at_least_a_pixel(width);
+    const Vec2 out = Vec2{from.y - to.y, to.x - from.x} / distance(from, to);
+    const auto rung = [&](Vec2 at) {
+        return std::array{Rim{at - out * (width / 2), -out}, Rim{at + out * (width / 2), out}};
+    };
+    fill_smoothly({rung(from), rung(to)}, color, alpha);
 }
 
 void draw_disc(Vec2 centre, double radius, Color color, double alpha) {
@@ -114,13 +145,13 @@ void draw_disc(Vec2 centre, double radius, Color color, double alpha) {
 
 void draw_circle_outline(Vec2 centre, double radius, Color color, double alpha, double width) {
     const int steps = 4 * quarter_steps(radius);
-    std::vector<StripPoint> rungs;
+    std::vector<std::array<Rim, 2>> rungs;
     for (int step = 0; step <= steps; ++step) {
         const Vec2 out = rotated({1, 0}, 360.0 * step / steps);
-        rungs.push_back({centre + out * (radius - width / 2)});
-        rungs.push_back({centre + out * (radius + width / 2)});
+        rungs.push_back(
+            {Rim{centre + out * (radius - width / 2), -out}, Rim{centre + out * (radius + width / 2), out}});
     }
-    fill_strip(rungs, color, alpha);
+    fill_smoothly(rungs, color, alpha);
 }
 
 void draw_triangle(Vec2 a, Vec2 b, Vec2 c, Color color, double alpha) {

@@ -13,7 +13,7 @@ void draw_image(Image image, const Stamp& stamp, int frame = 0);
 void draw_image_stretched(Image image, Rect box, Color tint = colors::white, double alpha = 1, int frame = 0);
 /// `part` is measured from the image's top left corner, and its own top left corner lands on the stamp.
 void draw_image_part(Image image, Rect part, const Stamp& stamp, int frame = 0);
-/// The same under any map, which may shear. Only this draws anything of a skeleton: a part of its sheet.
+/// The same under any map, which may shear. Only this draws anything of a skeleton: a part of one of its sheets.
 void draw_image_mapped(Image image, Rect part, const Transform& map, Color tint = colors::white, double alpha = 1,
                        int frame = 0);
 

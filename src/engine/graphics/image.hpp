@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.hpp"
 
@@ -20,6 +22,8 @@ public:
     /// The picture or skeleton of that name under "builtin/", loaded at first use and again after a `free`.
     static Image builtin(std::string_view name);
     static Image from_bitmap(Bitmap bitmap);
+    /// A skeleton, with a PNG file of parts for each skin. Its resting box gives it its size and origin.
+    static Image from_rig(std::shared_ptr<const Rig> rig, const std::vector<std::string>& sheets);
 
     explicit operator bool() const;
     bool operator==(const Image&) const = default;
@@ -37,11 +41,9 @@ public:
     /// Whether the picture shows anything at that point from its origin.
     bool is_opaque_at(Vec2 point, int frame = 0) const;
 
-    /// Null for a plain picture. A skeleton's image is the texture that holds its parts.
+    /// Null for a plain picture. A skeleton's image is what holds its parts.
     std::shared_ptr<const Rig> rig() const;
     bool is_skeleton() const { return rig() != nullptr; }
-    /// Makes this the image of a skeleton with that resting box, which also gives it its size and origin.
-    void set_rig(std::shared_ptr<const Rig> rig, Rect resting_box) const;
 
     /// Cheap: the two share their texels, but each has its own origin and is freed on its own.
     Image copy() const;

@@ -18,16 +18,16 @@ Image ImageStore::add(Picture picture) {
     return image;
 }
 
-Image ImageStore::add_copy(Texture& texture, Rect part, Vec2 origin) {
-    const TexelBox box = texels_of(texture, part);
+Image ImageStore::add_copy(const std::shared_ptr<Texture>& texture, Rect part, Vec2 origin) {
+    const TexelBox box = texels_of(*texture, part);
     Painter& painter = graphics().painter();
     if (painter.backend().has_pixels()) {
         Bitmap bitmap = painter.read(texture, box);
         bitmap.origin = origin;
         return Image::from_bitmap(std::move(bitmap));
     }
-    const auto blank = std::make_shared<Texture>(Texture{box.width, box.height, texture.density});
-    return add({{{blank, std::make_shared<AlphaMask>()}}, blank->size(), origin, blank->area()});
+    const auto blank = std::make_shared<Texture>(Texture{box.width, box.height, texture->density});
+    return add({{blank}, blank->size(), origin, blank->area()});
 }
 
 Picture* ImageStore::find(Image image) {

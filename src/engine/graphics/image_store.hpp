@@ -7,12 +7,8 @@
 
 /// What an `Image` stands for.
 struct Picture {
-    struct Frame {
-        std::shared_ptr<Texture> texture;
-        std::shared_ptr<const AlphaMask> mask;
-    };
-
-    std::vector<Frame> frames;
+    /// Of a skeleton: the sheet of parts for each skin.
+    std::vector<std::shared_ptr<Texture>> frames;
     Vec2 size;
     Vec2 origin;
     /// From the top left corner.
@@ -20,7 +16,7 @@ struct Picture {
     std::shared_ptr<const Rig> rig;
 
     /// Frames wrap round.
-    const Frame& frame(int index) const {
+    const std::shared_ptr<Texture>& frame(int index) const {
         const int count = static_cast<int>(frames.size());
         return frames[(index % count + count) % count];
     }
@@ -30,7 +26,7 @@ class ImageStore {
 public:
     Image add(Picture picture);
     /// A picture of what `part` of the texture holds now.
-    Image add_copy(Texture& texture, Rect part, Vec2 origin);
+    Image add_copy(const std::shared_ptr<Texture>& texture, Rect part, Vec2 origin);
     /// Null once it is freed. Good until the next `add`.
     Picture* find(Image image);
     void remove(Image image);

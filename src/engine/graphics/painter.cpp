@@ -102,6 +102,15 @@ void Painter::draw_strip(const std::shared_ptr<Texture>& texture, std::span<cons
     add_strip(texture, Filter::linear, points, rgba(tint, alpha));
 }
 
+void Painter::draw_fading_strip(std::span<const StripPoint> points, Color color, double alpha) {
+    if (!fade_) {
+        Bitmap ramp = blank_bitmap(256, 1, 1);
+        for (int x = 0; x < ramp.width; ++x) std::ranges::copy(rgba(colors::white, x / 255.0), ramp.at(x, 0));
+        fade_ = make_texture(std::move(ramp));
+    }
+    draw_strip(fade_, points, color, alpha);
+}
+
 void Painter::add_strip(const std::shared_ptr<Texture>& texture, Filter filter, std::span<const StripPoint> points,
                         Rgba color) {
     if (color[3] == 0 && !state_.effect && ignores_transparent()) return;
@@ -153,18 +162,24 @@ void Painter::clear(Color color, double alpha) {
 
 void Painter::flush() {
     if (pending_.vertices.empty() && !pending_.clear_color) return;
-    backend_->draw(pending_, nullptr);
+    send(pending_);
     if (!pending_.state.target) sent_to_window_.push_back(std::move(pending_));
     pending_ = {};
 }
 
-Bitmap Painter::read(Texture& texture, TexelBox box) {
+void Painter::send(const Batch& batch, Texture* window_stand_in) {
+    cache_.make_ready(batch.texture, *backend_);
+    backend_->draw(batch, window_stand_in);
+}
+
+Bitmap Painter::read(const std::shared_ptr<Texture>& texture, TexelBox box) {
     flush();
-    Bitmap bitmap = blank_bitmap(box.width, box.height, texture.density);
+    cache_.make_ready(texture, *backend_);
+    Bitmap bitmap = blank_bitmap(box.width, box.height, texture->density);
+    backend_->read(*texture, box, bitmap.texels.data());
+    if (backend_->has_pixels() && !texture->is_opaque) straighten_alpha(bitmap);
     // With no pixels all counts as opaque, so that a picture that is saved and loaded can still be touched.
     if (!backend_->has_pixels()) std::ranges::fill(bitmap.texels, 255);
-    backend_->read(texture, box, bitmap.texels.data());
-    if (backend_->has_pixels() && !texture.is_opaque) straighten_alpha(bitmap);
     return bitmap;
 }
 
@@ -172,12 +187,13 @@ void Painter::finish_picture() {
     flush();
     picture_ = std::exchange(sent_to_window_, {});
     overlay_.clear();
+    cache_.end_frame();
 }
 
 void Painter::repeat_picture() {
     clear(colors::black, 1);
     sent_to_window_.clear();
-    for (const Batch& batch : picture_) backend_->draw(batch, nullptr);
+    for (const Batch& batch : picture_) send(batch);
 }
 
 void Painter::finish_overlay() {
@@ -187,6 +203,6 @@ void Painter::finish_overlay() {
 
 void Painter::copy_window(Texture& stand_in) {
     flush();
-    for (const Batch& batch : picture_) backend_->draw(batch, &stand_in);
-    for (const Batch& batch : overlay_) backend_->draw(batch, &stand_in);
+    for (const Batch& batch : picture_) send(batch, &stand_in);
+    for (const Batch& batch : overlay_) send(batch, &stand_in);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/backend/backend.hpp"
 #include "engine/graphics/draw.hpp"
+#include "engine/graphics/texture_cache.hpp"
 
 /// Turns drawing into batches for the back end, leaving out all that could not show.
 class Painter {
@@ -28,9 +29,11 @@ public:
     /// Without a texture the strip is of flat colour.
     void draw_strip(const std::shared_ptr<Texture>& texture, std::span<const StripPoint> points, Color tint,
                     double alpha);
+    /// A strip of flat colour that fades out from where `uv.x` is 1 to where it is 0.
+    void draw_fading_strip(std::span<const StripPoint> points, Color color, double alpha);
     void clear(Color color, double alpha);
 
-    Bitmap read(Texture& texture, TexelBox box);
+    Bitmap read(const std::shared_ptr<Texture>& texture, TexelBox box);
 
     // A window forgets its picture at a swap. Keeping the batches that drew it costs far less than keeping a copy.
 
@@ -49,8 +52,11 @@ private:
                    Rgba color);
     void note_ink(Rect box, bool keeps_opaque);
     void flush();
+    void send(const Batch& batch, Texture* window_stand_in = nullptr);
 
     std::unique_ptr<Backend> backend_;
+    TextureCache cache_;
+    std::shared_ptr<Texture> fade_;
     DrawState state_;
     std::vector<DrawState> saved_states_;
     Batch pending_;

@@ -27,11 +27,11 @@ Image Surface::to_image(Vec2 origin) const {
 }
 
 Image Surface::to_image(Rect part, Vec2 origin) const {
-    return texture_ ? graphics().images().add_copy(*texture_, part, origin) : Image();
+    return texture_ ? graphics().images().add_copy(texture_, part, origin) : Image();
 }
 
 Bitmap Surface::to_bitmap() const {
-    return texture_ ? graphics().painter().read(*texture_, texels_of(*texture_, texture_->area())) : Bitmap();
+    return texture_ ? graphics().painter().read(texture_, texels_of(*texture_, texture_->area())) : Bitmap();
 }
 
 bool Surface::save_png(std::string_view path) const {

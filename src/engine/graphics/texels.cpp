@@ -5,40 +5,6 @@
 #include "engine/graphics/graphics.hpp"
 #include "engine/graphics/painter.hpp"
 
-namespace {
-
-std::optional<Rect> find_ink(const Bitmap& bitmap, TexelBox frame) {
-    std::optional<Rect> ink;
-    for (int y = 0; y < frame.height; ++y) {
-        const std::uint8_t* alpha = bitmap.at(frame.x, frame.y + y) + 3;
-        int left = 0;
-        int right = frame.width;
-        while (left < right && alpha[left * 4] == 0) ++left;
-        while (left < right && alpha[(right - 1) * 4] == 0) --right;
-        if (left == right) continue;
-        const Rect row = Rect::at(Vec2(left, y) / bitmap.density, Vec2(right - left, 1) / bitmap.density);
-        ink = joined(ink.value_or(row), row);
-    }
-    return ink;
-}
-
-/// True when the frame is all opaque, and so was left as it is.
-bool weight_by_alpha(Bitmap& bitmap, TexelBox frame) {
-    bool is_opaque = true;
-    for (int y = 0; y < frame.height; ++y) {
-        std::uint8_t* texel = bitmap.at(frame.x, frame.y + y);
-        for (int x = 0; x < frame.width; ++x, texel += 4) {
-            const unsigned alpha = texel[3];
-            if (alpha == 255) continue;
-            is_opaque = false;
-            for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * alpha + 127) / 255;
-        }
-    }
-    return is_opaque;
-}
-
-}  // namespace
-
 AlphaMask::AlphaMask(const Bitmap& bitmap, TexelBox frame)
     : row_words_((frame.width + 63) / 64), bits_(row_words_ * frame.height) {
     std::uint64_t* word = bits_.data();
@@ -56,6 +22,24 @@ Bitmap blank_bitmap(int width, int height, double density) {
     return {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4), density};
 }
 
+bool weight_by_alpha(Bitmap& bitmap, TexelBox frame) {
+    bool is_opaque = true;
+    for (int y = 0; y < frame.height; ++y) {
+        std::uint8_t* texel = bitmap.at(frame.x, frame.y + y);
+        for (int x = 0; x < frame.width; ++x, texel += 4) {
+            const unsigned alpha = texel[3];
+            if (alpha == 255) continue;
+            is_opaque = false;
+            if (alpha == 0) {
+                std::fill_n(texel, 4, 0);
+            } else {
+                for (int channel = 0; channel < 3; ++channel) texel[channel] = (texel[channel] * alpha + 127) / 255;
+            }
+        }
+    }
+    return is_opaque;
+}
+
 void straighten_alpha(Bitmap& bitmap) {
     std::uint8_t* const end = bitmap.texels.data() + bitmap.texels.size();
     for (std::uint8_t* texel = bitmap.texels.data(); texel != end; texel += 4) {
@@ -68,8 +52,8 @@ void straighten_alpha(Bitmap& bitmap) {
 }
 
 std::shared_ptr<Texture> make_texture(Bitmap& bitmap, TexelBox frame) {
-    auto texture =
-        std::make_shared<Texture>(Texture{frame.width, frame.height, bitmap.density, find_ink(bitmap, frame)});
+    auto texture = std::make_shared<Texture>(
+        Texture{frame.width, frame.height, bitmap.density, find_ink(bitmap, frame.x, frame.width)});
     texture->is_opaque = weight_by_alpha(bitmap, frame);
     graphics().painter().backend().allocate(*texture, bitmap.at(frame.x, frame.y), bitmap.width);
     return texture;
@@ -79,6 +63,20 @@ std::shared_ptr<Texture> make_texture(Bitmap bitmap) {
     return make_texture(bitmap, {0, 0, bitmap.width, bitmap.height});
 }
 
+std::shared_ptr<Texture> make_packed_texture(std::string png, const PngSummary& summary) {
+    const Bitmap& layout = summary.layout;
+    return std::make_shared<Texture>(
+        Texture{layout.width, layout.height, layout.density, summary.ink, summary.is_opaque, std::move(png)});
+}
+
+bool covers(Texture& texture, int x, int y) {
+    if (!texture.mask && !texture.is_opaque && !texture.png.empty()) {
+        const std::optional<Bitmap> bitmap = decode_png(texture.png);
+        if (bitmap) texture.mask = std::make_shared<AlphaMask>(*bitmap, TexelBox{0, 0, texture.width, texture.height});
+    }
+    return !texture.mask || texture.mask->covers(x, y);
+}
+
 TexelBox texels_of(const Texture& texture, Rect part) {
     const auto texel = [&](double units, int low, int high) {
         return to_int(clamp(std::round(units * texture.density), low, high));
@@ -86,8 +84,4 @@ TexelBox texels_of(const Texture& texture, Rect part) {
     const int x = texel(part.left, 0, texture.width - 1);
     const int y = texel(part.top, 0, texture.height - 1);
     return {x, y, texel(part.right, x + 1, texture.width) - x, texel(part.bottom, y + 1, texture.height) - y};
-}
-
-Rect joined(const Rect& a, const Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }

@@ -14,6 +14,7 @@ Rect Rig::resting_box() const {
     return bounds.empty() ? Rect{} : Rect::around(bounds.front().points);
 }
 
-std::string skeleton_texture_path(std::string_view skeleton_path) {
-    return std::string(skeleton_path.substr(0, skeleton_path.rfind('.'))) + ".parts.png";
+std::string skeleton_texture_path(std::string_view skeleton_path, int skin) {
+    const std::string number = skin == 0 ? "" : std::to_string(skin + 1);
+    return std::string(skeleton_path.substr(0, skeleton_path.rfind('.'))) + ".parts" + number + ".png";
 }

@@ -31,7 +31,7 @@ struct Rig {
     };
     /// How a part looks in one skin.
     struct Piece {
-        /// In the texture, in room units. It has no size where the part shows nothing.
+        /// In the skin's texture, in room units. It has no size where the part shows nothing.
         Rect source;
         Vec2 corner;
 
@@ -79,5 +79,5 @@ int index_named(const std::vector<Named>& things, std::string_view name) {
     return Rig::none;
 }
 
-/// The picture that holds the parts of the skeleton in that file.
-std::string skeleton_texture_path(std::string_view skeleton_path);
+/// The picture that holds the parts of the skeleton in that file, as they look in that skin.
+std::string skeleton_texture_path(std::string_view skeleton_path, int skin = 0);

@@ -39,9 +39,9 @@ std::vector<std::string> names_of(const auto& things) {
 Image load_skeleton(std::string_view path) {
     const std::shared_ptr<const Rig> rig = read_rig(path);
     if (!rig) return {};
-    const Image texture = Image::load(skeleton_texture_path(path));
-    texture.set_rig(rig, rig->resting_box());
-    return texture;
+    std::vector<std::string> sheets;
+    for (int skin = 0; skin < std::ssize(rig->skins); ++skin) sheets.push_back(skeleton_texture_path(path, skin));
+    return Image::from_rig(rig, sheets);
 }
 
 void draw_pose(Image skeleton, std::string_view animation, std::string_view skin, double frame, const Stamp& stamp) {
@@ -61,11 +61,14 @@ Skeleton::Skeleton(Image image) : image_(image), rig_(image.rig()) {
 void Skeleton::play(std::string_view animation, int track) {
     const Animation* next = find_animation(animation);
     if (!next || !has_track(track)) return;
-    const Playhead last = tracks_[track].playing;
-    tracks_[track] = {.playing = {next}};
+    const Track& last = tracks_[track];
+    Track started{.playing = {next}};
     for (const Mix& mix : mixes_) {
-        if (mix.from == last.animation && mix.to == next) tracks_[track] = {{next}, last, mix.frames, mix.frames};
+        if (mix.from == last.playing.animation && mix.to == next)
+            started = {{next}, last.playing, mix.frames, mix.frames};
     }
+    if (started.fade_left > 0 && last.fade_left > 0) started.interrupted = std::make_shared<Pose>(pose());
+    tracks_[track] = std::move(started);
     pose_.reset();
 }
 
@@ -200,7 +203,8 @@ void Skeleton::draw(const Stamp& stamp) const {
             draw_image_mapped(picture, Rect::at({}, picture.size()),
                               carried * on_bone * Transform::of(-picture.origin()), own.color(), own.alpha);
         } else if (const Rig::Piece& piece = rig_->skins[skin_].pieces[i]; !piece.empty()) {
-            draw_image_mapped(image_, piece.source, carried * Transform::of(piece.corner), tint.color(), tint.alpha);
+            draw_image_mapped(image_, piece.source, carried * Transform::of(piece.corner), tint.color(), tint.alpha,
+                              skin_);
         }
     }
 }
@@ -218,7 +222,10 @@ const Pose& Skeleton::pose() const {
     Pose pose(*rig_);
     for (const Track& track : tracks_) {
         std::optional<Pose> leaving;
-        if (track.fade_left > 0) leaving.emplace(pose).apply(*track.fading.animation, track.fading.frame);
+        if (track.fade_left > 0) {
+            leaving = track.interrupted ? *track.interrupted : pose;
+            if (!track.interrupted) leaving->apply(*track.fading.animation, track.fading.frame);
+        }
         if (track.playing.animation) pose.apply(*track.playing.animation, track.playing.frame);
         if (leaving) pose.blend_towards(*leaving, track.fade_left / track.fade_length);
     }

@@ -79,6 +79,8 @@ private:
         /// In frames.
         double fade_length = 0;
         double fade_left = 0;
+        /// Stands in for `fading` when this fade cut another short.
+        std::shared_ptr<const Pose> interrupted;
     };
     struct Mix {
         const Animation* from;

@@ -131,8 +131,11 @@ Bitmap load_picture(const fs::path& file) {
 }
 
 Puppet load_puppet(const fs::path& file) {
-    return {Rig::parse(parse_json(read_whole(file)).value().record()),
-            load_picture(skeleton_texture_path(file.string()))};
+    Puppet puppet{Rig::parse(parse_json(read_whole(file)).value().record())};
+    for (int skin = 0; skin < std::ssize(puppet.rig.skins); ++skin) {
+        puppet.textures.push_back(load_picture(skeleton_texture_path(file.string(), skin)));
+    }
+    return puppet;
 }
 
 bool makes_skeleton(const Job& job) {
@@ -142,7 +145,7 @@ bool makes_skeleton(const Job& job) {
 std::vector<std::string> art_under(const Job& job, const std::string& prefix) {
     std::vector<std::string> paths = job.outputs;
     const bool is_skeleton = makes_skeleton(job);
-    if (is_skeleton) paths.erase(paths.begin() + 1);
+    for (int skin = 0; is_skeleton && std::erase(paths, skeleton_texture_path(job.outputs[0], skin)) > 0;) ++skin;
     std::erase_if(
         paths, [&](const auto& path) { return !path.starts_with(prefix) || !(is_skeleton || path.ends_with(".png")); });
     return paths;

@@ -35,6 +35,7 @@ void Puppet::add_corners(const Pose& pose, const Rig::Skin& skin, std::vector<Ve
 }
 
 void Puppet::draw(Easel& easel, const Pose& pose, const Rig::Skin& skin) const {
+    const Bitmap& texture = textures[rig.skin_index(skin.name)];
     for_each_shown(rig, pose, skin, [&](const Rig::Piece& piece, const Transform& posed, const Tint& tint) {
         easel.draw(cropped(texture, piece.source), posed * Transform::of(piece.corner), tint);
     });

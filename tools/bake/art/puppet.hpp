@@ -5,7 +5,8 @@
 /// A baked skeleton that draws itself with Cairo, for stills and film strips.
 struct Puppet {
     Rig rig;
-    Bitmap texture;
+    /// One for each skin.
+    std::vector<Bitmap> textures;
 
     /// These throw for an unknown name.
     const Rig::Skin& skin(const std::string& name) const;

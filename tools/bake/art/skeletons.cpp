@@ -54,27 +54,29 @@ List to_list(const Rect& box) {
     return {box.left, box.top, box.width(), box.height()};
 }
 
-/// Renders each part in each skin, notes in the file where the pieces are, and gives their texture.
-Bitmap cut_out_parts(const Drawing& drawing, Record& file) {
+std::vector<Variant> skins_of(const Drawing& drawing) {
+    return drawing.variants().empty() ? std::vector<Variant>{{"default"}} : drawing.variants();
+}
+
+/// Renders each part in that skin, notes in the file where the pieces are, and gives their texture.
+Bitmap cut_out_parts(const Drawing& drawing, const Variant& variant, Record& file) {
+    Svg svg = drawing.in(variant);
     std::vector<Bitmap> pictures;
-    std::vector<std::pair<Record, std::string>> owners;
-    for (const Variant& variant : drawing.variants().empty() ? std::vector<Variant>{{"default"}} : drawing.variants()) {
-        Svg svg = drawing.in(variant);
-        const Record skin = file.ensure_record("skins").ensure_record(variant.name);
-        for (const std::string& part : file.record("parts").keys()) {
-            if (!svg.document.document_element().find_child_by_attribute("id", part.c_str())) continue;
-            if (std::optional<Bitmap> picture = svg.render_alone(part, drawing.density())) {
-                pictures.push_back(std::move(*picture));
-                owners.emplace_back(skin, part);
-            }
+    std::vector<std::string> parts;
+    for (const std::string& part : file.record("parts").keys()) {
+        if (!svg.document.document_element().find_child_by_attribute("id", part.c_str())) continue;
+        if (std::optional<Bitmap> picture = svg.render_alone(part, drawing.density())) {
+            pictures.push_back(std::move(*picture));
+            parts.push_back(part);
         }
     }
     Atlas atlas(pictures, drawing.density());
+    Record skin = file.ensure_record("skins").ensure_record(variant.name);
     for (size_t i = 0; i < pictures.size(); ++i) {
         List piece = to_list(atlas.places[i]);
         piece.push_back(-pictures[i].origin.x);
         piece.push_back(-pictures[i].origin.y);
-        owners[i].first.set(owners[i].second, piece);
+        skin.set(parts[i], piece);
     }
     return std::move(atlas.texture);
 }
@@ -109,7 +111,7 @@ Bitmap render_still(const Puppet& puppet, const Record& still) {
     const Animation& animation = puppet.animation(still.text("animation", puppet.rig.animations.front().name));
     const Rig::Skin& skin = puppet.skin(still.text("skin", "default"));
     const Pose pose(puppet.rig, animation, still.number("frame"));
-    Easel easel(drawn_box(puppet, pose, skin), puppet.texture.density);
+    Easel easel(drawn_box(puppet, pose, skin), puppet.textures.front().density);
     puppet.draw(easel, pose, skin);
 
     const Bitmap picture = easel.bitmap();
@@ -117,14 +119,16 @@ Bitmap render_still(const Puppet& puppet, const Record& still) {
 }
 
 std::vector<std::string> bake_skeleton(const Drawing& drawing, Record file, const Record& stills) {
-    Bitmap texture = cut_out_parts(drawing, file);
-    const Puppet puppet{Rig::parse(file), std::move(texture)};
+    std::vector<Bitmap> textures;
+    for (const Variant& skin : skins_of(drawing)) textures.push_back(cut_out_parts(drawing, skin, file));
+    const Puppet puppet{Rig::parse(file), std::move(textures)};
     file.set("reach", to_list(measure_reach(puppet)));
     if (puppet.rig.bounds.empty()) {
         file.set("bounds", List{box_as_bound(drawn_box(puppet, Pose(puppet.rig), puppet.rig.skins.front()))});
     }
 
-    std::vector<std::string> files = {to_json(file), finished_png(puppet.texture)};
+    std::vector<std::string> files = {to_json(file)};
+    for (const Bitmap& texture : puppet.textures) files.push_back(finished_png(texture));
     for (const Field& still : stills) files.push_back(finished_png(render_still(puppet, still.value.record())));
     return files;
 }
@@ -145,9 +149,12 @@ Job skeleton_job(const fs::path& path, const std::string& name, const Studio& st
     file.set("parts", list_parts(*drawing));
     const Record stills = source.record("stills");
 
-    Job job{{name, skeleton_texture_path(name)}, drawing->inputs() + to_json(file) + to_json(stills), [=] {
+    Job job{{name}, drawing->inputs() + to_json(file) + to_json(stills), [=] {
                 return bake_skeleton(*drawing, file.clone(), stills);
             }};
+    for (int skin = 0; skin < std::ssize(skins_of(*drawing)); ++skin) {
+        job.outputs.push_back(skeleton_texture_path(name, skin));
+    }
     for (const Field& still : stills) job.outputs.push_back(still.key);
     return job;
 }

@@ -9,6 +9,8 @@
 
 #include "engine/graphics/scopes.hpp"
 
+class AlphaMask;
+
 /// What a back end keeps for a texture.
 class TextureStorage {
 public:
@@ -23,6 +25,11 @@ struct Texture {
     /// In units. Outside it every texel is transparent.
     std::optional<Rect> ink;
     bool is_opaque = false;
+    /// Of a picture that the `TextureCache` unpacks whenever it is needed: its file, and the frame that last needed it.
+    std::string png;
+    std::int64_t last_used = 0;
+    /// Null while every texel counts as covered, or nobody has asked.
+    std::shared_ptr<const AlphaMask> mask;
     std::unique_ptr<TextureStorage> storage;
 
     Vec2 size() const { return Vec2(width, height) / density; }
@@ -90,6 +97,7 @@ public:
     virtual bool has_pixels() const { return false; }
     /// Rows lie `stride` texels apart. Without texels the contents are undefined.
     virtual void allocate(Texture&, const std::uint8_t* /*texels*/, int /*stride*/) {}
+    virtual void write(Texture&, TexelBox, const std::uint8_t* /*texels*/) {}
     virtual void read(Texture&, TexelBox, std::uint8_t* /*texels*/) {}
     /// What is meant for the window goes to `window_stand_in`, if there is one, bottom row first.
     virtual void draw(const Batch&, Texture* /*window_stand_in*/) {}

@@ -133,6 +133,11 @@ public:
         texture.storage = std::make_unique<GlTexture>(texture.width, texture.height, texels, stride);
     }
 
+    void write(Texture& texture, TexelBox box, const std::uint8_t* texels) override {
+        gl_texture(texture).bind_as_source(Filter::linear);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    }
+
     void read(Texture& texture, TexelBox box, std::uint8_t* texels) override {
         gl_texture(texture).bind_as_target();
         glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, texels);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/graphics/backend/backend.hpp"
+
+/// Unpacks textures from their files as they come into view, and makes room by dropping those that have been out of
+/// sight for longest. A suite holds several times as many texels as it ever shows at once.
+class TextureCache {
+public:
+    /// In bytes. What is in view stays, even if that is more.
+    static constexpr size_t budget = 56 << 20;
+
+    /// Call before the back end uses a texture.
+    void make_ready(const std::shared_ptr<Texture>& texture, Backend& backend);
+    void end_frame() { ++frame_; }
+
+private:
+    void make_room(size_t bytes);
+
+    std::vector<std::weak_ptr<Texture>> unpacked_;
+    std::int64_t frame_ = 0;
+};

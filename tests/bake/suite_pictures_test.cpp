@@ -38,6 +38,12 @@ TEST_F(SuitePictures, ShowLowerThingsInFrontAndNothingHidden) {
     EXPECT_TRUE(shows(picture("menu/screen_1.png"), {}, white));
 }
 
+TEST_F(SuitePictures, ShowAClockByItsIconWhichHasHands) {
+    write("data/red.json", R"({"path": "paks/clocks/red.json", "sprite": "red.png", "planshet_icon": "blue.png"})");
+    bake();
+    EXPECT_TRUE(shows(picture("menu/screen_4.png"), {}, blue));
+}
+
 TEST_F(SuitePictures, FollowTheArt) {
     bake();
     draw_blocks("blue");

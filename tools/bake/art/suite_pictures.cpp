@@ -54,6 +54,9 @@ struct Placed {
     Vec2 point(Vec2 offset) const { return at + offset * Vec2{facing(), 1}; }
     bool is_scenery() const { return data.text("layer_name") == "hardcode"; }
 
+    /// A clock gets its hands or digits from the running game, so its icon stands in for it.
+    std::string art() const { return data.text(contains(data.text("path"), "/clocks/") ? "planshet_icon" : "sprite"); }
+
     Vec2 foot() const {
         const Record contact = data.record("furniture_collision_point");
         return point({contact.number("_x"), contact.number("_y")});
@@ -121,7 +124,7 @@ std::vector<Layer> layers_of(const Plan& plan, const std::vector<Placed>& items)
                  item.facing() * fitting.number("direct", 1), fitting.text("skin", "default"), "idle_close"});
         };
         for (const Value& shadow : item.data.list("shadows")) add_fitting(shadow.record());
-        layers.push_back({PlannedFile::in(plan, item.data.text("sprite")), item.at, item.facing(),
+        layers.push_back({PlannedFile::in(plan, item.art()), item.at, item.facing(),
                           item.data.text("animation_skin", "default"), item.data.text("default_anim")});
         for (const Value& door : item.data.list("doors")) add_fitting(door.record());
     }

@@ -284,6 +284,33 @@ TEST(ShippedSkeletons, SeatTheirDriversAndCanBeTouchedAllOverAGuest) {
     }
 }
 
+TEST(ShippedSkeletons, LoopAGuestWithoutAJump) {
+    const Rig& rig = shipped_rig("sprites/characters/hotel_guest_lady.json");
+    for (const std::string& name : spelled_out("idle_{01,03,sit_01} move{,1} item_{idle,walk_left,walk_right} drag")) {
+        const Animation& loop = *rig.find_animation(name);
+        const Pose first(rig, loop, 0), last(rig, loop, loop.length);
+        for (int bone = 0; bone < std::ssize(rig.bones); ++bone) {
+            const Vec2 tip = rig.bones[bone].pivot + Vec2{0, 30};
+            EXPECT_LT(distance(first.transform(bone)(tip), last.transform(bone)(tip)), 1)
+                << name << " " << rig.bones[bone].name;
+        }
+    }
+}
+
+TEST(ShippedSkeletons, KeepAWalkersFootStillOnTheFloor) {
+    const Rig& rig = shipped_rig("sprites/characters/hotel_guest_boy.json");
+    const std::pair<const char*, double> paces[] = {
+        {"move", 4}, {"move1", -4}, {"item_walk_right", 4}, {"item_walk_left", -4}};
+    for (const auto& [walk, pace] : paces) {
+        const Animation& animation = *rig.find_animation(walk);
+        const int foot = index_named(rig.bones, "foot_l");
+        const double landed = Pose(rig, animation, 0).position(foot).x;
+        for (int frame = 1; frame <= animation.length / 2; ++frame) {
+            EXPECT_NEAR(Pose(rig, animation, frame).position(foot).x + pace * frame, landed, 2) << walk << " " << frame;
+        }
+    }
+}
+
 TEST(ShippedSkeletons, RestHalfOpenWithoutAJump) {
     for (const std::string& door : spelled_out(doors + ".json")) {
         const Rig& rig = shipped_rig(door);

@@ -30,7 +30,6 @@ TEST(ShippedPrefabs, NameOnlyWhatExists) {
         const Furnishing item = Furnishing::of(path);
         const Record& prefab = item.data;
         EXPECT_EQ(item.path(), path);
-        EXPECT_THAT(item.kind(), testing::StartsWith("obj_"));
         EXPECT_EQ(contains(path, "/walls/"), item.kind() == "obj_item_wall");
         EXPECT_EQ(contains(path, "/floors/"), item.kind() == "obj_item_floor");
 

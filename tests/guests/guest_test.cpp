@@ -252,7 +252,7 @@ TEST_F(Sleep, AClockSpoilsThatSleepButNotTheNext) {
     put_to_bed();
     draw_curtain();
     ASSERT_TRUE(falls_asleep());
-    ring_clock();
+    play.tap(spawn_in_room(play, "item_watch_01", {guest().x - 250, 540}));
     ASSERT_TRUE(plays("idle_01", seconds(3)));
     EXPECT_EQ(saved_mood(), 50);
 

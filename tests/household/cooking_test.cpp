@@ -1,9 +1,14 @@
 #include "engine/storage/storage.hpp"
 #include "framework/sound/sounds.hpp"
+#include "hotel/tablet/skin_changer.hpp"
+#include "hotel/tablet/tablet.hpp"
 #include "household/food/prefabs.hpp"
 #include "household/kitchen.hpp"
 #include "household/kitchen/plates.hpp"
 #include "household/kitchen/stove.hpp"
+#include "items/decorating/skins.hpp"
+#include "items/records/catalogue_counts.hpp"
+#include "support/decorating.hpp"
 
 namespace {
 
@@ -20,6 +25,21 @@ void fry_egg(Cook& cook) {
     cook.pick_up(Cook::only("obj_item_interact_eggs_pack"));
     cook.drop_on(find_item("item_device_pan"));
     cook.wait_for("item_egg_fried_png");
+}
+
+/// Gives the furniture the next of its skins, through its button and the tablet.
+void reskin(Cook& cook, obj_item& furniture) {
+    const Ref<obj_item> old = furniture;
+    const AvailableSkins skins = get_avaiable_skins(furniture);
+    const int next = skins.my_ind + 1;
+    _SkinChangeCount(skins.entries.at(next).text("_path"), 1);
+    choose_action(cook, furniture, callChangeSkin);
+    cook.step(seconds(2));
+    const obj_planshet& tablet = *the<obj_skin_changer_controller>()->tablet;
+    cook.tap(*tablet.icon(next));
+    cook.click(*tablet.btn_accept);
+    cook.step(seconds(2));
+    EXPECT_FALSE(old);
 }
 
 /// The prefab cannot be read from now on.
@@ -135,9 +155,8 @@ TEST(Plates, AStackKeepsItsOrderAndItsFoodThroughCarryingLoadingAndReskinning) {
     cook.drop_on(find_item("item_plate_1"));
     expect_stack("served");
 
-    find_item("item_plate_0").parent->upd_childs();
-    cook.settle();
-    expect_stack("placed again");
+    reskin(cook, *find_item("item_plate_0").parent);
+    expect_stack("reskinned");
 
     cook.pick_up(find_item("item_plate_0"), Vec2{0, 8});
     cook.drop_on_floor(0);
@@ -148,6 +167,30 @@ TEST(Plates, AStackKeepsItsOrderAndItsFoodThroughCarryingLoadingAndReskinning) {
 
     EXPECT_EQ(cook.pick_up(find_item("item_bread_lie")).data.path(), food_prefab::bread);
     EXPECT_FALSE(find_item("item_plate_1").is_busy());
+}
+
+TEST(Plates, OneWithAChickenOnItIsHeldFromUnderItsRim) {
+    Cook cook;
+    obj_item& plate = cook.pick_up(find_item("item_plate_1"));
+    cook.drop_on_floor(200);
+    cook.swing_door(Cook::fridge(), 0);
+    cook.put("item_chicken_raw", "item_plate_1");
+    EXPECT_EQ(&cook.pick_up(plate, Vec2{0, 25}), &plate);
+    cook.drop_on_floor(400);
+    EXPECT_EQ(find_item("item_chicken_raw").parent, &plate);
+}
+
+TEST(Pan, KeepsItsEggWhenTheTableUnderItIsReskinned) {
+    Cook cook;
+    cook.swing_door(Cook::fridge(), 1);
+    cook.poke(find_item("item_stove"));
+    fry_egg(cook);
+    obj_item& pan = cook.pick_up(find_item("item_device_pan"), pan_handle);
+    cook.drop_in(find_item("item_table_3"));
+    reskin(cook, *pan.parent);
+    EXPECT_TRUE(pan.is_at_rest());
+    EXPECT_EQ(find_item("item_egg_fried_png").parent, &pan);
+    EXPECT_EQ(find_item("item_egg_fried_png").position() - pan.position(), (Vec2{-20, -1}));
 }
 
 TEST(Pan, FriesBreadOverSeveralStaysAndTakesNothingOnTopOfIt) {

@@ -8,7 +8,7 @@
 #include "items/kinds/door.hpp"
 #include "support/suite.hpp"
 
-/// A player in a suite's kitchen, who does everything with one finger.
+/// A player in a suite's kitchen, who mostly uses one finger.
 class Cook : public Play {
 public:
     /// A guest's hearts get in the finger's way, so most cooks work alone.
@@ -27,9 +27,14 @@ public:
         settle();
         // The day must not end in the middle of the cooking.
         each(Kind::named("obj_time_controller")).destroy_all();
-        if (company_ == alone) each(Kind::named("obj_pers")).destroy_all();
+        if (company_ == alone) send_guest_away();
         forget();
     }
+    static void send_guest_away() {
+        for (const char* kind : {"obj_pers", "obj_heart", "obj_coin"}) each(Kind::named(kind)).destroy_all();
+    }
+    /// For play at random: whatever is dropped on that box is rightly gone.
+    static void remove_return_box() { each(Kind::named("obj_planshet_return_indicator")).destroy_all(); }
     /// Long enough for any flight.
     void settle() { step(20); }
 
@@ -67,6 +72,15 @@ public:
     void drop_on_floor(double from_fridge) {
         drop_at({fridge().x + from_fridge, 520});
         settle();
+    }
+
+    /// Lets go of whatever the first finger holds, `lead` frames after a second finger has come down on `item`.
+    void release_while_pressing(const obj_item& item, int lead) {
+        press(middle_of(item), 1);
+        step(lead);
+        release();
+        step(8);
+        release(1);
     }
 
     void poke(const Instance& target) { tap(scroll_into_view(*this, target)); }

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio.hpp"
 #include "engine/core/random.hpp"
 #include "guests/quests/quests.hpp"
+#include "guests/stay/suites.hpp"
 #include "household/kitchen.hpp"
 #include "household/liquids/devices.hpp"
 #include "household/liquids/flowerpot.hpp"
@@ -124,10 +127,12 @@ TEST(Liquids, AllSevenDrinksCanBeMadeInEverySuite) {
 }
 
 TEST(Liquids, TheCartonFillsEmptyVesselsOnlyAndNothingIsSaved) {
-    Barista cook;
+    Barista cook(2, Cook::with_guest);
     LiquidContainer& glass = vessel("item_glass");
     obj_item& milk = cook.fetch(find_item("item_milk"));
+    const double mood = get_room_mood(2);
     cook.drop_on(glass);
+    EXPECT_THAT(get_room_mood(2) - mood, testing::AllOf(testing::Ge(1), testing::Le(4)));
     EXPECT_EQ(cook.count_events("other", "obj_item_kitchen_glass + obj_item_kitchen_tetra_pack"), 1);
     EXPECT_EQ(glass.skeleton().animation(), "filling1");
     EXPECT_LT(distance(vessel("item_milk").spill_point(), glass.fill_point()), 0.01);
@@ -135,6 +140,8 @@ TEST(Liquids, TheCartonFillsEmptyVesselsOnlyAndNothingIsSaved) {
     cook.step(seconds(2));
     EXPECT_EQ(glass.skeleton().animation(), "idle_on1");
     EXPECT_EQ(glass.skeleton().slot_color("slot_base"), (Color{210, 214, 225}));
+    EXPECT_EQ(glass.skeleton().slot_color("slot_top"), colors::white);
+    cook.send_guest_away();
 
     cook.pick_up(glass);
     cook.set_aside(0);
@@ -170,6 +177,21 @@ TEST(Liquids, TheCoffeePotNeedsAnUnbrokenSpellOnTheStove) {
     EXPECT_TRUE(pot.holds(liquids::water));
     cook.step();
     EXPECT_TRUE(pot.holds(liquids::coffe));
+}
+
+TEST(Juicer, AMirroredOneHasItsSpoutOnTheOtherSide) {
+    Barista cook;
+    obj_item& juicer = spawn_in_room(cook, "item_juicer_01", {Cook::fridge().x + 400, 540}, {{"obj_direction", -1}});
+    cook.pour(find_item("item_pear"), juicer);
+    LiquidContainer& glass = vessel("item_glass");
+    cook.fetch(glass);
+    const auto fills_at = [&](double across) {
+        cook.carry_to(juicer.position() + Vec2{across, 0} + glass.position() - glass.fill_point());
+        cook.step(seconds(2));
+        return glass.holds(liquids::jucie_pear);
+    };
+    EXPECT_FALSE(fills_at(-35));
+    EXPECT_TRUE(fills_at(35));
 }
 
 TEST(Sink, TheBasinTakesOneVesselAndSurvivesBeingPlacedAgain) {
@@ -254,6 +276,7 @@ TEST(Liquids, NoHasteLeavesAnythingStuck) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(seed);
         Barista cook;
+        cook.remove_return_box();
         Random chance(seed);
         std::vector<obj_item*> things;
         for (const char* prefab : {"item_glass", "item_cup", "item_milk", "item_teapot_01", "item_turka",
@@ -269,8 +292,13 @@ TEST(Liquids, NoHasteLeavesAnythingStuck) {
                 continue;
             }
             cook.hold(pixel);
-            if (drag_id()) cook.carry_to(chance.pick(things)->item_box().centre());
-            cook.release();
+            const obj_item& target = *chance.pick(things);
+            if (drag_id()) cook.carry_to(target.item_box().centre());
+            if (chance.chance(0.3)) {
+                cook.release_while_pressing(target, chance.integer(0, 7));
+            } else {
+                cook.release();
+            }
             cook.step(chance.pick({0, 0, 8, 25}));
         }
         cook.step(seconds(8));

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/audio.hpp"
+#include "guests/stay/suites.hpp"
 #include "guests/wishes/wish_list_dialog.hpp"
 #include "household/kitchen.hpp"
 #include "household/living/aquarium.hpp"
@@ -33,6 +34,7 @@ TEST(Toys, ATapPlaysOnceAndTheyComeToRest) {
         {"item_vip_sand_clock", snd_items_clock_sand, "idle2"},
         {"item_vip_box", snd_box, "idle_off"},
         {"item_watch_01", snd_alarm_clock},
+        {"item_cuckoo", snd_cuckoo_clock},
     };
     Cook player;
     for (const auto& toy : toys) {
@@ -46,8 +48,22 @@ TEST(Toys, ATapPlaysOnceAndTheyComeToRest) {
     }
 }
 
-TEST(Lights, CurtainsDarkenTheRoomAndLampsBrightenIt) {
+TEST(Toys, ThePlasmaBallGlowsFromOneTapToTheNext) {
     Cook player;
+    obj_item& ball = bring(player, "item_lamp_07");
+    player.poke(ball);
+    player.step(seconds(10));
+    player.pick_up(ball);
+    EXPECT_EQ(ball.skeleton().animation(), "idle_on");
+    player.release();
+    player.settle();
+    EXPECT_EQ(ball.skeleton().animation(), "action");
+    player.poke(ball);
+    EXPECT_EQ(ball.skeleton().animation(), "idle_off");
+}
+
+TEST(Lights, CurtainsDarkenTheRoomAndLampsBrightenIt) {
+    Cook player(2, Cook::with_guest);
     obj_item& lava = bring(player, "item_lamp_06");
     const auto in_room = [&](const obj_item& item) { return item.parent_room == lava.parent_room; };
     obj_item& curtain = *each<obj_item_shtore>().first_where(in_room);
@@ -59,12 +75,15 @@ TEST(Lights, CurtainsDarkenTheRoomAndLampsBrightenIt) {
     };
 
     wish_for("curtain");
+    const double mood = get_room_mood(2);
     player.poke(curtain);
     player.poke(curtain);
     EXPECT_FALSE(is_wish_granted());
     EXPECT_NEAR(darkness(), 0.25, 0.001);
     EXPECT_TRUE(is_wish_granted());
     EXPECT_EQ(player.count_sounds(snd_items_blind_close) + player.count_sounds(snd_items_blind_open), 1);
+    EXPECT_EQ(get_room_mood(2), mood + 10);
+    player.send_guest_away();
 
     player.poke(lamp);
     EXPECT_NEAR(darkness(), 0.125, 0.001);
@@ -121,6 +140,16 @@ TEST(Speaker, KeepsOneDiskUntilItIsTapped) {
     EXPECT_LT(distance(disk.position(), home), 2);
     EXPECT_EQ(disk.alpha, 1);
     EXPECT_FALSE(speaker.is_busy());
+}
+
+TEST(Speaker, TheTapSpeakerPlaysItsNextMelodyEachTimeItIsSwitchedOn) {
+    Cook player;
+    obj_item& speaker = bring(player, "item_vip_player");
+    for (int tap = 0; tap < 6; ++tap) player.poke(speaker);
+    for (const Sound melody : {snd_speaker_melody_0, snd_speaker_melody_1, snd_speaker_melody_2}) {
+        EXPECT_EQ(player.count_sounds(melody), 1) << melody.name;
+        EXPECT_FALSE(audio().is_playing(melody)) << melody.name;
+    }
 }
 
 TEST(Clocks, TheDeskClockRingsFourShakesEvenIfItIsMoved) {

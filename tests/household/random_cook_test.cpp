@@ -19,6 +19,7 @@ public:
     }
 
     void do_something() {
+        remove_return_box();
         const int choice = random_.integer(0, 39);
         if (choice == 0) {
             come_back();
@@ -56,9 +57,10 @@ private:
         hold(view().room_to_window(box.centre() + Vec2{0, random_.real(-0.3, 0.1) * box.height()}));
 
         if (const obj_item* held = drag_id()) {
-            const obj_item* target = pick([&](obj_item& item) { return item.check_can_interact(*held); });
+            Ref<obj_item> target = pick([&](obj_item& item) { return item.check_can_interact(*held); });
             if (!target || random_.chance(0.3)) target = pick([](obj_item&) { return true; });
             carry_to(target->item_box().centre());
+            if (target && random_.chance(0.3)) return release_while_pressing(*target, random_.integer(0, 7));
         }
         release();
     }

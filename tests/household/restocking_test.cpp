@@ -31,8 +31,13 @@ TEST(Restocking, AThrownAwayChickenComesBackForAVideo) {
     const Ref<obj_dialog_btn_restore_foods> button = the<obj_dialog_btn_restore_foods>();
     ASSERT_TRUE(button);
     EXPECT_EQ(button->alpha, 0) << "the door is open";
-    cook.swing_door(Cook::fridge(), 0);
+    // The tap's own frame is the first.
+    cook.tap_door(Cook::fridge(), 0);
+    cook.step(11);
+    EXPECT_LT(button->alpha, 1);
+    cook.step();
     EXPECT_EQ(button->alpha, 1);
+    cook.settle();
 
     cook.click(*button);
     EXPECT_TRUE(is_popup_open());
@@ -41,6 +46,25 @@ TEST(Restocking, AThrownAwayChickenComesBackForAVideo) {
     EXPECT_EQ(Cook::count("item_chicken_raw"), 1);
     EXPECT_EQ(Cook::saved_date("item_spawner_chicken"), ItemData::nothing_to_spawn);
     EXPECT_FALSE(the<obj_dialog_btn_restore_foods>());
+}
+
+TEST(TrashCan, StandsClearOfTheFridgeDoorAndTurnsFoodRed) {
+    Cook cook(2, Cook::alone, {.pixels = true});
+    const obj_item& can = find_item("item_trash_can");
+    cook.swing_door(Cook::fridge(), 1);
+    EXPECT_LT(can.depth, Cook::fridge().list_doors.at(1)->depth);
+
+    for (const char* prefab : {"item_pear", "item_sausage"}) {
+        const obj_item& food = cook.pick_up(find_item(prefab));
+        const auto is_red_at = [&](Vec2 point) {
+            cook.carry_to(point);
+            const Color seen = cook.pixel(Play::middle_of(food));
+            return seen == Color{seen.red, 0, 0};
+        };
+        EXPECT_FALSE(is_red_at(can.position() + Vec2{0, 20})) << prefab;
+        EXPECT_TRUE(is_red_at(can.item_box().centre())) << prefab;
+        throw_away(cook);
+    }
 }
 
 TEST(Restocking, FoodComesBackAfterTenMinutesOrWhenTheClockIsSetBack) {
@@ -52,16 +76,18 @@ TEST(Restocking, FoodComesBackAfterTenMinutesOrWhenTheClockIsSetBack) {
         SCOPED_TRACE(minutes);
         Cook cook;
         cook.swing_door(Cook::fridge(), 1);
-        for (const char* prefab : {"item_sausage", "item_egg_pack_2"}) {
+        for (const char* prefab : {"item_sausage", "item_egg_pack_2", "item_apple"}) {
             cook.pick_up(find_item(prefab));
             throw_away(cook);
         }
         cook.take_from_bag();
         throw_away(cook);
+        EXPECT_EQ(cook.count_events("other", "drag_trash"), 4);
+        EXPECT_EQ(cook.count_events("other", "drag_interaction"), 3) << "fruit earns no hearts in the can";
 
         game_clock().skip(minutes * 60);
         cook.step(steps_between_checks);
-        for (const char* prefab : {"item_sausage", "item_egg_pack_2", "item_bread_pack_6"}) {
+        for (const char* prefab : {"item_sausage", "item_egg_pack_2", "item_apple", "item_bread_pack_6"}) {
             EXPECT_EQ(Cook::count(prefab), restocked) << prefab;
         }
     }

@@ -29,8 +29,8 @@ const Instance* front_target_at(Vec2 pixel) {
     const Instance* front = nullptr;
     for (const mtObj& target : each<mtObj>()) {
         const Vec2 point = target.mt_gui ? view().window_to_interface(pixel) : view().window_to_room(pixel);
-        const bool is_hit = target.mt_prec ? target.shape_contains(point) : target.box_contains(point);
-        if (is_hit && target.mt_enable && target.visible && (!front || target.depth < front->depth)) front = &target;
+        if (target.is_hit(point) && target.mt_enable && target.visible && (!front || target.depth < front->depth))
+            front = &target;
     }
     return front;
 }

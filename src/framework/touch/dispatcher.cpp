@@ -13,10 +13,6 @@ bool is_touchable(const mtObj& target) {
     return target.mt_enable && target.visible && at_least(target.alpha, least_touchable_alpha);
 }
 
-bool is_hit(const mtObj& target, Vec2 point) {
-    return target.mt_prec ? target.shape_contains(point) : target.box_contains(point);
-}
-
 void follow(mtObj& holder, Vec2 point, bool is_over) {
     holder.mt_mouse_xprev = holder.mt_mouse_x;
     holder.mt_mouse_yprev = holder.mt_mouse_y;
@@ -100,7 +96,7 @@ void obj_mtPool::visit(mtObj& target, int pointer, Press& front_most) const {
     const bool is_pressed = touch.left.pressed || (touch.right.pressed && target.mt_right);
     if (!is_pressed && !holds()) return;
 
-    const bool is_over = target.is_alive() && is_hit(target, touch.seen_by(target));
+    const bool is_over = target.is_alive() && target.is_hit(touch.seen_by(target));
     if (holds()) follow(target, touch.seen_by(target), is_over);
     if (is_pressed && is_over && target.depth < front_most.depth) {
         front_most = {target, target.depth, pointer, !touch.left.pressed};

@@ -31,6 +31,8 @@ public:
     Vec2 mt_mouse() const { return {mt_mouse_x, mt_mouse_y}; }
     void set_mt_mouse(Vec2 at) { mt_mouse_x = at.x, mt_mouse_y = at.y; }
     bool is_on_interface() const override { return mt_gui; }
+    /// Whether a finger at that point of its layer is on it.
+    virtual bool is_hit(Vec2 point) const { return mt_prec ? shape_contains(point) : box_contains(point); }
 
     /// It is the front-most target under a new press, and now holds that pointer.
     virtual void on_press() {}

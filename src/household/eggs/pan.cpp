@@ -73,10 +73,10 @@ void obj_item_interact_pan::on_step() {
     for (obj_item* child : children()) {
         if (auto* egg = child->as<obj_item_interact_fried_egg>()) egg->friing();
     }
-    if (bread_ == Bread::plain) fry_bread();
+    if (bread_ == Bread::plain) friing();
 }
 
-void obj_item_interact_pan::fry_bread() {
+void obj_item_interact_pan::friing() {
     if (++friing_counter_ <= seconds(2)) return;
     friing_counter_ = 0;
     if (!turn_into(*this, food_prefab::pan_with_fried_bread)) return;

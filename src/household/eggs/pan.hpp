@@ -20,7 +20,7 @@ private:
     void crack_egg();
     void hold_egg(obj_item& egg);
     bool give_bread();
-    void fry_bread();
+    void friing();
 
     Bread bread_ = Bread::none;
     /// It adds up over several stays on the stove.

@@ -21,6 +21,7 @@ constexpr struct {
 
 constexpr Vec2 bread_offset{0, -5};
 constexpr Vec2 chicken_offset{0, 7.5};
+constexpr Vec2 grip_margin{14, 22};
 
 }  // namespace
 
@@ -68,6 +69,14 @@ void obj_interact_test_plate::_he_is_interat_with_me(obj_item& dropped) {
     if (!served) return;
     put_on(*this, *served);
     is_hold_some = true;
+}
+
+/// A chicken hides all but a sliver of its plate, so a laden plate can be held from just outside its rim.
+bool obj_interact_test_plate::is_hit(Vec2 point) const {
+    if (!is_hold_some) return box_contains(point);
+    Rect grip = box().grown({grip_margin.x, 0});
+    if (!cast<obj_interact_test_plate>(parent)) grip.bottom += grip_margin.y;
+    return grip.contains(point);
 }
 
 void obj_interact_test_plate::leftPressedEvent() {

@@ -16,6 +16,7 @@ public:
     bool is_can_interact(const obj_item& target) const override;
     Vec2 get_coords(const obj_item& dropped) const override;
     void _he_is_interat_with_me(obj_item& dropped) override;
+    bool is_hit(Vec2 point) const override;
     void leftPressedEvent() override;
 
 private:

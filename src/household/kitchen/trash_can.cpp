@@ -22,7 +22,8 @@ void obj_item_trash_can::init() {
     obj_item_interact_test::init();
     anim_bbox_data = opening;
     // Food falls at the depth between the rim and the front.
-    create_shadow(*this, {.sprite = back_rim_sprite, .offset = back_rim_offset}).dp_off = 2;
+    shadows.push_back(create_shadow(*this, {.sprite = back_rim_sprite, .offset = back_rim_offset}));
+    shadows.back()->dp_off = 2;
 }
 
 Vec2 obj_item_trash_can::get_coords(const obj_item& /*dropped*/) const {
@@ -52,7 +53,7 @@ void obj_item_trash_can::on_end_step() {
 
 Image obj_item_trash_can::create_outline_spr() {
     if (const Image ready_made = ready_made_outline(data.sprite())) return ready_made;
-    const Image back_rim = loadSprite(back_rim_sprite);
+    const Image back_rim = loadSprite(back_rim_sprite, "trash_can_bg");
     return outline_of_drawing(image().bounds().grown(back_rim.size()), [&] {
         draw_image(back_rim, {.at = back_rim_offset});
         draw_image(image(), {});

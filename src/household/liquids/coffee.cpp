@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::string_view animation_boiling = "idle3";
-constexpr int filling_frames = 35;
 constexpr int spooning_frames = 60;
 
 }  // namespace
@@ -31,8 +30,9 @@ bool obj_item_kitchen_turka::is_can_interact(const obj_item& target) const {
     return (!is_filled || holds(liquids::coffe)) && LiquidContainer::is_can_interact(target);
 }
 
-void obj_item_kitchen_turka::receive_pour(LiquidContainer& /*source*/) {
-    alarm[filled_alarm] = filling_frames;
+void obj_item_kitchen_turka::empty_out() {
+    is_filled = false;
+    rest();
 }
 
 void obj_item_kitchen_turka::_he_is_interat_with_me(obj_item& /*jar*/) {

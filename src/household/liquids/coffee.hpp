@@ -20,11 +20,13 @@ public:
     void on_step() override;
 
 protected:
-    void receive_pour(LiquidContainer& source) override;
+    void start_filling() override { alarm[filled_alarm] = filling_frames; }
+    void empty_out() override;
     void fill_from(const obj_liquid_zone& /*zone*/) override { is_filled = true; }
 
 private:
     enum AlarmIndex { filled_alarm = 1, spooned_alarm };
+    static constexpr int filling_frames = 35;
     static constexpr int brewing_frames = 150;
 
     bool can_brew() const;

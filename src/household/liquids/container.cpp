@@ -55,11 +55,8 @@ void LiquidContainer::interact(obj_item_kitchen_interactor& source) {
     is_liquid_boiled = pourer->is_liquid_boiled;
     set_liquid(pourer->liquid_data_);
     snd(my_sfx);
-    receive_pour(*pourer);
-}
-
-void LiquidContainer::receive_pour(LiquidContainer& /*source*/) {
     start_filling();
+    on_anybody_interact_with_me_callback(*pourer);
 }
 
 void LiquidContainer::callback_OnDrag() {

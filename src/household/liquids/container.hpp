@@ -57,14 +57,14 @@ public:
     void on_destroy() override;
 
 protected:
-    /// The target has taken the source's liquid, and shows that it is being filled.
-    virtual void receive_pour(obj_item_kitchen_liquid_container_dragable& source);
+    /// It has taken the source's liquid, and has started to fill.
+    virtual void on_anybody_interact_with_me_callback(obj_item_kitchen_liquid_container_dragable& /*source*/) {}
     virtual void fill_from(const obj_liquid_zone& zone);
+    virtual void start_filling();
     virtual void finish_filling();
     virtual void empty_out();
     virtual bool has_spout() const { return true; }
     std::string_view outline_animation() const override { return animation_off; }
-    void start_filling();
     void rest() { skeleton().play(is_filled ? animation_on : animation_off); }
 
     std::vector<const LiquidData*> allowed_liquids;

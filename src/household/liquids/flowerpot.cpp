@@ -12,8 +12,7 @@ obj_item_flowerpot::obj_item_flowerpot() {
     is_filled = need_swing = true;
 }
 
-void obj_item_flowerpot::receive_pour(LiquidContainer& source) {
-    start_filling();
+void obj_item_flowerpot::on_anybody_interact_with_me_callback(LiquidContainer& source) {
     // A plant with no animation for it is watered when the pour is over.
     if (!skeleton().is_playing(animation_filling)) alarm[watered_alarm] = std::max(source.spill_frames(), 1);
     is_need_water = is_ignor_moving = false;

@@ -16,7 +16,7 @@ public:
     void on_alarm(int index) override;
 
 protected:
-    void receive_pour(LiquidContainer& source) override;
+    void on_anybody_interact_with_me_callback(LiquidContainer& source) override;
     void finish_filling() override;
     bool has_spout() const override { return false; }
 

@@ -26,7 +26,7 @@ void obj_item_furniture_moika::place_at_load() {
     // It is placed again whenever its holder changes skin.
     if (!liquid_zone_) {
         liquid_zone_ = create_liquid_zone(*this, under_tap);
-        liquid_zone_->empty = [this] { alarm[turn_off_alarm] = seconds(1.1); };
+        liquid_zone_->empty = [this] { turn_of_delay(); };
     }
     active = liquid_zone_->active = false;
     idle_sfx_.stop();
@@ -99,6 +99,7 @@ void obj_item_furniture_moika::onMeDrawed(DrawMode /*mode*/) {
     {
         const DrawInto into(basin_.surface, area);
         draw_clear(colors::black, 0);
+        const WithBlend stacking(blends::alpha_added);
         for (const obj_item* item : contents) item->draw_self();
     }
     draw_surface_stretched(basin_.surface, area);

@@ -32,6 +32,7 @@ public:
 private:
     static constexpr int turn_off_alarm = 1;
 
+    void turn_of_delay() { alarm[turn_off_alarm] = seconds(1.1); }
     void fill_basin();
 
     Ref<obj_liquid_zone> liquid_zone_;

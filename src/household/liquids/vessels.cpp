@@ -120,8 +120,7 @@ void obj_item_kitchen_container_mini::after_interact_callback() {
     has_water_from_teapot_mini_ = false;
 }
 
-void obj_item_kitchen_container_mini::receive_pour(LiquidContainer& source) {
-    LiquidContainer::receive_pour(source);
+void obj_item_kitchen_container_mini::on_anybody_interact_with_me_callback(LiquidContainer& source) {
     if (source.is<obj_item_kitchen_teapot_mini>() && is_liquid_boiled) has_water_from_teapot_mini_ = true;
 }
 

@@ -14,10 +14,12 @@ public:
 };
 
 /// Boiled water turns to tea in it.
-class obj_item_kitchen_teapot_mini : public LiquidContainer {
+class obj_item_kitchen_teapot_mini : public LiquidContainer, public HasQuestFlags {
 public:
     obj_item_kitchen_teapot_mini();
 
+    /// Never met, since the water is tea as soon as it is in.
+    std::vector<QuestBool> quest_bools() const override { return {{"have_boil_water_inside"}}; }
     void on_step() override;
 };
 
@@ -55,7 +57,7 @@ public:
     void on_step() override;
 
 protected:
-    void receive_pour(LiquidContainer& source) override;
+    void on_anybody_interact_with_me_callback(LiquidContainer& source) override;
 
 private:
     bool is_on_table() const;

@@ -35,6 +35,8 @@ obj_music_speaker_disk::obj_music_speaker_disk() {
 
 void obj_music_speaker_disk::init() {
     obj_item_interact_test::init();
+    // One that goes straight from the catalogue into a speaker has never been placed.
+    start_position = position();
     for (const Disk& disk : disks) {
         if (!data.sprite().ends_with(disk.picture)) continue;
         skin_ind = disk.skin;

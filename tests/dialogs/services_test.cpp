@@ -12,7 +12,6 @@
 #include "framework/sound/sounds.hpp"
 #include "framework/upcalls.hpp"
 #include "items/interactions/kitchen.hpp"
-#include "items/rewards.hpp"
 #include "support/play.hpp"
 
 namespace {
@@ -21,6 +20,7 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 constexpr System every_system[] = {System::desktop, System::android, System::ios};
+constexpr Vec2 locked_window{737, 456};
 
 /// Each as "name params"; only those whose name starts with `prefix`.
 std::vector<std::string> events(std::string_view prefix = "") {
@@ -141,8 +141,9 @@ TEST(Analytics, NamesComeFromExactMatchesAndFallBack) {
 
 TEST(Analytics, ALaunchIsToldInOrderAndARoomIsDiscoveredOnce) {
     Play play;
-    play.plant_hotel();
-    ASSERT_TRUE(play.wait_until([&] { return play.count_events("session") > 0; }));
+    play.step(300);
+    EXPECT_EQ(play.count_events("session"), 0);
+    play.step();
     std::erase_if(journal()->events,
                   [](const auto& event) { return event.name == "Received_remote" || event.name == "other"; });
     EXPECT_THAT(events(), ElementsAre("new_session ", R"(session_numb {"1":""})",
@@ -172,8 +173,7 @@ TEST(Ads, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
         const int coins = global().hotel_data.integer("coin_cnt");
         const auto earned = [&] { return storage().read_map("hotel_data.json")->integer("coin_cnt") - coins; };
         const auto watch = [&] {
-            reward_video_data() = {reward_video_coins};
-            open_popup("reward_video_popup_coins");
+            play.tap(locked_window);
             play.click({512, 388.5});
             EXPECT_FALSE(is_popup_open());
         };
@@ -337,7 +337,6 @@ TEST(Promotion, OneTileAtATimeArrivesOpensItsLinkAndLeaves) {
         play.plant_hotel();
         auto& service = install<OnePromo>(services().promotion);
         play.reach_menu();
-        if (!the<obj_ipromo_control>()) instance_create<obj_ipromo_control>().on_room_start();
         ASSERT_TRUE(play.wait_until([] { return the<obj_ipromo>(); }, seconds(3)));
         const Ref<obj_ipromo> first = the<obj_ipromo>();
 

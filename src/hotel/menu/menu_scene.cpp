@@ -48,6 +48,7 @@ bool is_entering_suite() {
 }  // namespace
 
 void build_menu_room() {
+    instance_create(Kind::named("obj_ipromo_control"), {});
     setup_view();
     instance_create<obj_menu_control>(room_centre, 0);
 }

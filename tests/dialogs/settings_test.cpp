@@ -9,9 +9,10 @@
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/images/loading.hpp"
-#include "framework/language/language_room.hpp"
+#include "framework/language/language_buttons.hpp"
 #include "framework/rooms/room_change.hpp"
 #include "framework/sound/sounds.hpp"
+#include "guests/hints/hands.hpp"
 #include "support/play.hpp"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr Vec2 privacy_link{162, 550};
 
 void enter_settings(Play& play) {
     play.reach_menu();
-    room_goto_ext(rm_settings_shop, Transition::settings_fade, true);
+    play.click({64, 64});
     ASSERT_TRUE(play.wait_for_room(rm_settings_shop));
 }
 
@@ -82,9 +83,28 @@ TEST_F(Settings, TheVolumeIsHeardAtOnceSavedOnReleaseAndFullerInTheMenu) {
     EXPECT_EQ(play.count_sounds(actions_snd), 1);
 }
 
+TEST_F(Settings, AHandTeachesTheSliderAndThenTheWayOutUntilEachIsUsed) {
+    for (const int frames : {30, 210}) {
+        play.step(frames - 1);
+        EXPECT_FALSE(the<PointingHand>());
+        play.step();
+        EXPECT_TRUE(the<obj_hint_super>());
+    }
+    play.tap({200, 257});
+    play.step(208);
+    ASSERT_EQ(each<PointingHand>().count(), 1);
+    EXPECT_EQ(the<obj_hint>()->position(), (Vec2{64, 64}));
+
+    play.click({64, 64});
+    play.restart();
+    enter_settings(play);
+    EXPECT_FALSE(play.wait_until([] { return the<PointingHand>(); }, seconds(10)));
+}
+
 TEST_F(Settings, ChoosingALanguageRelettersTheScreenBehindThePopup) {
     const double english_link = the<obj_common_btn_text>()->image().width();
     play.click({271, 315});
+    EXPECT_FALSE(is_box_or_gate_open());
     play.click({658, 462.5});
 
     EXPECT_EQ(saved("setting.json").text("lang"), "de");
@@ -104,6 +124,7 @@ TEST_F(Settings, LinksOpenOnlyWhileOnline) {
     play.step(105);
     play.click(privacy_link);
     ASSERT_TRUE(is_popup_open());
+    EXPECT_EQ(the<obj_dialog_gui>()->depth, -5);
     EXPECT_TRUE(journal()->links.empty());
     play.click({512, 431});
 
@@ -121,7 +142,8 @@ TEST_F(Settings, TheGateLeadsToTheLanguageRoomWhoseChoiceRebuildsTheTexts) {
     play.click(*each<obj_capBtn>().first_where([&](const auto& each) { return each.num == gate->num1 + gate->num2; }));
     ASSERT_TRUE(play.wait_for_room(rm_langSel));
 
-    choose_language("es");
+    EXPECT_EQ(each<obj_btn_lang>().count(), 8);
+    play.click(*each<obj_btn_lang>().first_where([](const auto& each) { return each.locale == "es"; }));
     ASSERT_TRUE(play.wait_for_room(rm_menu));
     EXPECT_EQ(ums_get_loc_text("yes"), "Sí");
 }

@@ -3,6 +3,7 @@
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
+#include "framework/images/loading.hpp"
 #include "framework/language/language_buttons.hpp"
 #include "framework/language/language_room.hpp"
 #include "framework/rooms/room_change.hpp"
@@ -13,8 +14,13 @@ using testing::ElementsAre;
 
 namespace {
 
+struct ThreePacks : VoicePacks {
+    std::vector<std::string> list(std::string_view) const override { return {"de", "fr", "tr"}; }
+};
+
 /// Turkish is on the device; German and French can be fetched, which takes a frame a file.
 void enter_language_room(Play& play, const std::string& language) {
+    services().voice_packs = std::make_unique<ThreePacks>();
     for (const char* file :
          {"packs/sound/de/a", "packs/sound/fr/a", "packs/sound/fr/b", "packs/sound/fr/c", "sound/tr/a"}) {
         storage().write(file, "spoken");
@@ -43,7 +49,7 @@ std::string saved_language() {
 }
 
 /// Starts every download and never says another word.
-struct SilentPacks : VoicePacks {
+struct SilentPacks : ThreePacks {
     std::string download(std::string_view) override { return R"({"r":"start"})"; }
 };
 
@@ -116,8 +122,8 @@ TEST(LanguageRoom, AFirstChoiceFetchesTheDevicesLanguageAtOnceOrOnRetry) {
 
 TEST(LanguageRoom, TheBarFillsFromTheLeftAndStaysEmptyWithoutATotal) {
     Play play({.pixels = true});
-    services().voice_packs = std::make_unique<SilentPacks>();
     enter_language_room(play, "en");
+    services().voice_packs = std::make_unique<SilentPacks>();
     play.click(button_of("fr"));
     const Color empty = play.pixel({400, 308});
     const auto report = [&](Value done, int total) {
@@ -137,13 +143,12 @@ TEST(LanguageRoom, TheBarFillsFromTheLeftAndStaysEmptyWithoutATotal) {
 TEST(LanguageRoom, ItsButtonShowsTheCurrentFlagAndOpensOnlyPastTheGate) {
     Play play;
     play.start_empty();
-    global().current_mod = "en";
+    global().current_mod = "zz";
     auto& button = instance_create<obj_lang_menu>();
     EXPECT_EQ(button.position(), (Vec2{840, 64}));
-    const Image english = button.image();
     global().current_mod = "de";
     play.click(button);
-    EXPECT_TRUE(button.image() && button.image() != english);
+    EXPECT_TRUE(button.image() && button.image() != spr_gear());
     EXPECT_TRUE(is_box_or_gate_open() && room_next_() != rm_langSel);
     button.on_user_event(user_event::gate_passed);
     EXPECT_TRUE(play.wait_for_room(rm_langSel));

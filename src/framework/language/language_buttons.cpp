@@ -61,7 +61,7 @@ void obj_lang_menu::on_step() {
 
 void obj_lang_menu::show_flag() {
     shown_language_ = global().current_mod;
-    sprite_safe_delete(image());
+    forget_sprite("spr_lang_menu");
     set_image(loadSprite(flag_path(shown_language_), "spr_lang_menu"));
 }
 

@@ -150,7 +150,14 @@ void lang_control::recover_from_error() {
 }
 
 void lang_control::on_draw() {
-    if (!is_loading_) return;
+    if (is_loading_) {
+        draw_progress();
+    } else {
+        draw_image(loadSprite("lang/globe.png"), {.at = {770, 300}});
+    }
+}
+
+void lang_control::draw_progress() const {
     const Image trough = loadSprite("lang/progress_empty.png", "spr_back");
     draw_image(trough, {.at = {512, 288}});
     if (total_size_ <= 0) return;

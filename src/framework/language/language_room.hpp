@@ -22,6 +22,7 @@ private:
     void lay_out_buttons();
     void offer_device_language();
     void recover_from_error();
+    void draw_progress() const;
     bool has_pack(const std::string& code) const;
 
     std::vector<std::string> lang_list_;

@@ -8,7 +8,8 @@
 void obj_app_services::on_create() {
     persistent = true;
     depth = -200;
-    rebuild_dialog_texts();
+    ums_scr_loc_text();
+    build_dialog_texts();
 }
 
 void obj_app_services::on_room_start() {

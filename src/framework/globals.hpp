@@ -29,6 +29,7 @@ struct Globals {
     bool remote_init = false;
     bool is_network_connected = false;
     bool is_has_reward_video = false;
+    /// The game's sources, for the lay-out tool; "" when they are not at hand.
     std::string project_directory;
 
     /// The length of today, in frames.

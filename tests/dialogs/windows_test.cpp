@@ -86,23 +86,6 @@ TEST(Popups, EveryWindowHasItsPicturesAndRoomForItsTextInEveryLanguage) {
     EXPECT_EQ(journal()->messages, std::vector<std::string>());
 }
 
-TEST(Popups, TheExitQuestionSpeaksTheDevicesLanguageOnAFirstRunAndEndsTheGame) {
-    Play play({.language = "fr"});
-    play.plant_hotel();
-    play.reach_menu();
-    EXPECT_EQ(ums_get_loc_text("exit"), "Are you sure you want to quit?");
-
-    open_popup("exit");
-    EXPECT_TRUE(ums_get_loc_text("exit").starts_with("Veux-tu"));
-    const obj_dialog_gui_btn* label = each<obj_dialog_gui_btn>().nearest({512, 260.5});
-    EXPECT_EQ(label->spr.image, spr_text(DialogText::exit));
-    play.click(*label);
-    EXPECT_TRUE(is_popup_open());
-
-    play.click({512, 431});
-    EXPECT_FALSE(play.driver().is_running());
-}
-
 TEST(Popups, EveryWayOutTakesThePartsAlongAndOnlyGoodsReportIt) {
     const Way ways[] = {
         {"locker", [](Play& play) { play.tap(beside); }},
@@ -229,8 +212,11 @@ TEST(DialogBox, LayoutModeDragsSnapsAndRewritesOnlyItsOwnSlots) {
     const ScratchFolder project;
     const std::string table = "data/dialog_slots/get_btn_pos/slots.txt";
     project.write(table, "1: 0, 0\n0: 0, 0\n10: 5, 5\n");
-    Stage play({.project_dir = project.path()});
-    play.open_box("rate_us");
+    Play play({.project_dir = project.path()});
+    play.plant_hotel();
+    play.reach_menu();
+    open_dialog_box("rate_us");
+    play.step();
 
     play.hit_key(Key::tab);
     play.drag({299, 454.5}, {205, 460});

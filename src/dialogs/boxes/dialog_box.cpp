@@ -59,7 +59,7 @@ void obj_dlg::on_user_event(int event) {
 
 void obj_dlg::get_dialog() {
     if (name == "no_inet") {
-        add_button(*this, 3, Length::wide, DialogText::ok, close_dialog_boxes);
+        add_button(*this, 3, Length::wide, DialogText::ok, scr_ok);
         add_text(*this, 2, DialogText::no_internet);
         add_picture(*this, 1, no_network_sign());
     } else if (name == "start_lang") {
@@ -71,7 +71,7 @@ void obj_dlg::get_dialog() {
         add_text(*this, 3, DialogText::no_internet_wide);
         add_picture(*this, 2, no_network_sign());
     } else if (name == "exit") {
-        add_button(*this, 2, Length::wide, DialogText::ok, quit_game);
+        add_button(*this, 2, Length::wide, DialogText::ok, scr_yes_exit);
         add_text(*this, 1, DialogText::exit);
     } else if (name == "rate_us") {
         add_button(*this, 0, Length::standard, DialogText::rate_us, scr_rate);
@@ -85,6 +85,18 @@ void obj_dlg::show_network_toast() {
     if (alarm[toast_alarm].is_set()) return;
     prompts().toast("Check your network connection");
     alarm[toast_alarm] = seconds(3);
+}
+
+void scr_ok() {
+    close_dialog_boxes();
+}
+
+void scr_no_exit() {
+    scr_ok();
+}
+
+void scr_yes_exit() {
+    quit_game();
 }
 
 void open_dialog_box(std::string_view name) {

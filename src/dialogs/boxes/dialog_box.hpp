@@ -21,3 +21,8 @@ private:
     /// An unknown name leaves the frame empty.
     void get_dialog();
 };
+
+/// Actions for a box's buttons. The first two close every box, and the last ends the game.
+void scr_ok();
+void scr_no_exit();
+void scr_yes_exit();

@@ -7,6 +7,7 @@
 #include "engine/core/text.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/world/room.hpp"
+#include "framework/globals.hpp"
 #include "framework/helpers/log.hpp"
 #include "framework/saves/text_files.hpp"
 
@@ -34,7 +35,7 @@ Vec2 SlotTable::operator()(int slot) const {
 }
 
 void SlotTable::store(int slot, Vec2 at) const {
-    const std::string source = storage().project_folder() + "/data/" + path_of(*this);
+    const std::string source = global().project_directory + "/data/" + path_of(*this);
     Lines lines = text_read_lines(file_read_text(source));
     const auto entry = find_entry(lines, slot);
     if (entry == lines.end()) return sd("There is no slot", slot, "in", source);

@@ -7,6 +7,7 @@
 #include "engine/core/system.hpp"
 #include "engine/services/services.hpp"
 #include "framework/globals.hpp"
+#include "framework/helpers/arrays.hpp"
 #include "framework/helpers/log.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/screen/screen.hpp"
@@ -147,7 +148,7 @@ void mediation::hear_of_video(std::string_view action, bool success) {
         if (!success) count_no_fill("reward");
         return;
     }
-    sd("reward", action);
+    if (equals_to_oneof(action, "show", "close", "congrat")) sd("reward", action);
     if (action == "close") count(&obj_metrica_controller::after_reward);
     if (action == "congrat") deliver_video_reward();
 }

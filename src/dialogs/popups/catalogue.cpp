@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "dialogs/boxes/dialog_box.hpp"
 #include "dialogs/online/ads.hpp"
 #include "dialogs/popups/popup.hpp"
 #include "dialogs/settings/music.hpp"
@@ -194,7 +195,7 @@ void build_quest_information(Popup& popup) {
 
 void build_popup(Popup& popup, std::string_view name, OfferCaption caption) {
     const std::pair<std::string_view, std::function<void()>> catalogue[] = {
-        {"exit", [&] { build_message(popup, DialogText::exit, quit_game); }},
+        {"exit", [&] { build_message(popup, DialogText::exit, scr_yes_exit); }},
         {"no_internet", [&] { build_message(popup, DialogText::no_internet, [&popup] { popup.close_popup(); }); }},
         {"langs_popup", [&] { build_language_choice(popup); }},
         {"settings_popup", [&] { build_settings_popup(popup); }},

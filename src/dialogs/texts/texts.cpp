@@ -44,8 +44,12 @@ std::map<DialogText, Image> render_dialog_texts() {
 
 }  // namespace
 
-void ums_scr_change_loc() {
+void ums_scr_loc_text() {
     globals<DialogTexts>().language = global().current_mod;
+}
+
+void ums_scr_change_loc() {
+    ums_scr_loc_text();
 }
 
 std::string ums_get_loc_text(std::string_view key, std::string_view value) {
@@ -69,9 +73,13 @@ Image spr_text(DialogText text) {
     return globals<DialogTexts>().images[text];
 }
 
-void rebuild_dialog_texts() {
-    ums_scr_change_loc();
+void build_dialog_texts() {
     auto& images = globals<DialogTexts>().images;
     for (const auto& [text, image] : images) image.free();
     images = render_dialog_texts();
+}
+
+void rebuild_dialog_texts() {
+    ums_scr_change_loc();
+    build_dialog_texts();
 }

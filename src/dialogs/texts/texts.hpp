@@ -5,7 +5,8 @@
 
 #include "engine/graphics/image.hpp"
 
-/// Switches the text table to the current language. Until then it keeps the one it has, at first English.
+/// Loads the text table in the current language. It keeps that language until it is told to change.
+void ums_scr_loc_text();
 void ums_scr_change_loc();
 /// `value` takes the place of every "$_". An unknown key stands for itself.
 std::string ums_get_loc_text(std::string_view key, std::string_view value = "");
@@ -29,5 +30,7 @@ enum class DialogText {
 /// White and centred. It outlasts room changes, and is freed by the next rebuild.
 Image spr_text(DialogText text);
 
-/// Switches the text table to the current language and renders every dialog text from it.
+/// Renders every dialog text from the text table as it stands.
+void build_dialog_texts();
+/// The same after switching the table to the current language.
 void rebuild_dialog_texts();

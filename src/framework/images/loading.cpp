@@ -6,6 +6,7 @@
 
 #include "engine/core/globals.hpp"
 #include "engine/core/text.hpp"
+#include "engine/graphics/surface.hpp"
 #include "engine/services/services.hpp"
 #include "engine/skeleton/skeleton.hpp"
 #include "engine/storage/paths.hpp"
@@ -47,7 +48,9 @@ Image skeleton_fake() {
 
 Image loadSprite(std::string_view path, std::string_view name) {
     if (const Image kept = loaded_sprite(name)) return kept;
-    const Image image = name == "spr_gear" ? spr_gear() : contains(path, ".json") ? load_animation(path) : load_picture(path);
+    const Image image = name == "spr_gear"        ? spr_gear()
+                        : contains(path, ".json") ? load_animation(path)
+                                                  : load_picture(path);
     globals<LoadedImages>().by_name[std::string(name)] = image;
     return is_stand_in(image) ? image : free_with_room(image);
 }
@@ -86,4 +89,8 @@ void FreeRes() {
 
 void sprite_safe_delete(Image image) {
     if (!is_stand_in(image)) image.free();
+}
+
+void surface_safe_delete(Surface& surface) {
+    surface = {};
 }

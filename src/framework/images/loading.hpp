@@ -4,6 +4,8 @@
 
 #include "engine/graphics/image.hpp"
 
+class Surface;
+
 /// Stands in for any picture that fails to load. It is never freed.
 Image spr_gear();
 /// Stands in for any skeleton that fails to load: empty and invisible.
@@ -34,3 +36,4 @@ void FreeRes();
 
 /// Frees any image but the two stand-ins, which others may be showing.
 void sprite_safe_delete(Image image);
+void surface_safe_delete(Surface& surface);

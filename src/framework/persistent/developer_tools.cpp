@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/text.hpp"
 #include "engine/graphics/draw.hpp"
@@ -53,8 +54,7 @@ void obj_persistent_debug::step_developer_tools() {
     depth = -5000;
     if (in_editor_mode()) debug_data().update();
 
-    const obj_mtPool* dispatcher = the<obj_mtPool>();
-    if (dispatcher && dispatcher->has_unclaimed_right_press()) {
+    if (std::exchange(is_inspection_due_, false) && !the<obj_mtPool>()->is_press_claimed()) {
         name_instances_at(shift_held() ? pointer_on_interface() : pointer_in_room());
     }
 }

@@ -20,7 +20,7 @@ Record load_small_map(std::string_view name) {
 }  // namespace
 
 void obj_persistent_debug::on_create() {
-    persistent = true;
+    persistent = mt_global = mt_right = true;
     global().interact_map = load_small_map("interact_map");
     global().door_open_map = load_small_map("door_open_map");
     global().room_exit_coords_map = load_small_map("room_exit_coords_map");
@@ -30,6 +30,8 @@ void obj_persistent_debug::on_create() {
 
 void obj_persistent_debug::on_room_start() {
     if (!is_room_persistent()) counter = 0;
+    // The tutorial switches every target off, and this is the only one to outlive the room.
+    mt_enable = true;
 }
 
 void obj_persistent_debug::on_alarm(int) {

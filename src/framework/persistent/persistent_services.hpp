@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "engine/world/instances.hpp"
+#include "framework/touch/touch_target.hpp"
 
 /// Carries the small shared services through every room; on the desktop also the developers' keys and overlays.
-class obj_persistent_debug : public Instance {
+class obj_persistent_debug : public mtObj {
 public:
     static constexpr int max_count = 4;
     /// Steps since the room started. It stops at one more than `max_count`.
@@ -23,6 +23,7 @@ public:
     void on_room_start() override;
     void on_alarm(int index) override;
     void on_key_pressed(Key key) override;
+    void on_global_right_press() override { is_inspection_due_ = true; }
     void on_step() override;
     void on_draw_end() override;
     void on_draw_gui() override;
@@ -35,6 +36,8 @@ private:
 
     std::map<std::string, std::function<std::string()>> debug_map_;
     std::string text_help_;
+    /// The inspector waits for the step, when it is known whether another target took the press.
+    bool is_inspection_due_ = false;
 };
 
 /// True in a room's first steps, while it is still being built: nothing that happens then is the player's doing.

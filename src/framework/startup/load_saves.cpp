@@ -121,9 +121,10 @@ void load_hotel() {
 
 void load_first_time_flags() {
     Record fresh;
-    for (const char* flag : {"enter_pc", "enter_lang", "press_lang", "success_lang", "enter_menu", "action_menu",
-                             "spent_menu", "no_inet", "auto"}) {
-        fresh.set(std::string("first_") + flag, false);
+    for (const char* flag :
+         {"first_enter_pc", "first_enter_lang", "first_press_lang", "first_success_lang", "first_enter_menu",
+          "first_action_menu", "first_spent_menu", "first_no_inet", "first_auto"}) {
+        fresh.set(flag, false);
     }
     global().metrica = storage().read_map("metrica.json").value_or(fresh);
     storage().write_map("metrica.json", global().metrica);

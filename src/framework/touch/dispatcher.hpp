@@ -11,8 +11,8 @@ public:
     /// The factor between the positions that the system reports and the display's own.
     double scale_diff = 1;
 
-    /// The right button went down in this frame with no target under it that takes it.
-    bool has_unclaimed_right_press() const { return touches_[0].right.pressed && !is_press_claimed_; }
+    /// Some target lay under a press of this frame, and took it.
+    bool is_press_claimed() const { return is_press_claimed_; }
 
     void on_create() override;
     void on_begin_step() override;

@@ -2,6 +2,7 @@
 
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
+#include "engine/world/view.hpp"
 #include "engine/world/world.hpp"
 #include "framework/globals.hpp"
 #include "framework/images/loading.hpp"
@@ -92,6 +93,20 @@ TEST(DeveloperKeys, LeadToTheScenesExceptWhileARoomIsTried) {
     play.hit_key(Key::escape);
     EXPECT_EQ(current_room(), rm_room_editor);
     EXPECT_TRUE(editors_image && !keeper.have_peristent);
+}
+
+TEST(DeveloperKeys, RestartTheRoomAndResizeTheWindow) {
+    for (const System system : {System::desktop, System::android}) {
+        Play play({.system = system});
+        play.plant_hotel();
+        play.reach_menu();
+        const Ref<obj_btn> old_button = the<obj_btn>();
+        play.hit_key(Key::r);
+        EXPECT_EQ(!old_button, on_desktop());
+        EXPECT_TRUE(in_room(rm_menu) && the<obj_btn>());
+        play.hit_key(Key::digit8);
+        EXPECT_EQ(view().window_size, on_desktop() ? Vec2(960, 640) : room_size);
+    }
 }
 
 TEST(DeveloperKeys, ActOnTheDesktopOnly) {

@@ -8,6 +8,7 @@
 #include "framework/sound/sounds.hpp"
 #include "framework/touch/dispatcher.hpp"
 #include "support/play.hpp"
+#include "support/scratch_folder.hpp"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -20,16 +21,20 @@ Record saved_map(std::string_view file) {
     return storage().read_map(file).value_or(Record());
 }
 
-/// Each one's text names it.
-std::vector<std::string> plant_default_rooms() {
+std::vector<std::string> room_files() {
     std::vector<std::string> files;
     for (const std::string kind : {"kitchen", "bed", "living_room"}) {
         for (const char* suite : {"11", "12", "21", "22", "31", "32"}) {
             files.push_back("rooms/room_" + kind + "_f0" + suite + ".json");
-            storage().write("default/" + files.back(), to_json(Record{{"name", files.back()}}));
+            EXPECT_TRUE(storage().exists("default/" + files.back()));
         }
     }
     return files;
+}
+
+std::string usual_data_folder() {
+    const Play play;
+    return storage().data_folder();
 }
 
 Record stock(std::string_view path, Value count) {
@@ -58,7 +63,7 @@ bool has_left() {
 
 TEST(StartUp, AFreshInstallMakesEveryFileButTheHotel) {
     Play play({.language = "pt"});
-    const std::vector<std::string> rooms = plant_default_rooms();
+    const std::vector<std::string> rooms = room_files();
     storage().write("saved/" + bedroom, "of a tutorial that was left");
     play.step();
     EXPECT_TRUE(in_room(rm_free_res));
@@ -121,7 +126,7 @@ TEST(StartUp, SettingsWithKeysMissingReadAsNew) {
 
 TEST(StartUp, TheOlderVersionsSaveBecomesAHotel) {
     Play play;
-    const std::vector<std::string> rooms = plant_default_rooms();
+    const std::vector<std::string> rooms = room_files();
     storage().write("hotel_info.ini", "[hotel]\nkeys=19\n");
     storage().write(bedroom, "my own");
     play.step();
@@ -148,14 +153,23 @@ TEST(StartUp, TheOlderVersionsSaveBecomesAHotel) {
     }
 }
 
-TEST(StartUp, OlderSettingsKeepARoomThatIsNotShipped) {
-    Play play;
+TEST(StartUp, OlderSettingsDropARoomOnlyIfItHidesAShippedOne) {
+    const std::string kitchen = "rooms/room_kitchen_f011.json";
+    const ScratchFolder shipped;
+    shipped.write(kitchen, "shipped");
+    for (const auto& entry : std::filesystem::directory_iterator(usual_data_folder())) {
+        const std::filesystem::path link = shipped.path() / entry.path().filename();
+        if (!exists(link)) create_symlink(entry.path(), link);
+    }
+    Play play({.data_dir = shipped.path()});
+    storage().write(kitchen, "outdated");
     storage().write_map("setting.json", {{"run", 4}});
     play.plant_hotel({{"room_save_renamed", 1}});
     storage().write(bedroom, "my own");
     play.step();
     EXPECT_EQ(storage().read(bedroom), "my own");
-    EXPECT_THAT(storage().files_in("rooms"), ElementsAre("room_bed_f011.json"));
+    EXPECT_EQ(storage().read(kitchen), "shipped");
+    EXPECT_THAT(storage().files_in("rooms"), ElementsAre("room_bed_f011.json", "room_kitchen_f011.json"));
 }
 
 TEST(StartUp, AFailedCopyNeverCostsARoom) {

@@ -23,7 +23,7 @@ Play::~Play() = default;
 
 void Play::restart() {
     driver_.reset();
-    driver_ = std::make_unique<Driver>(EngineConfig{.data_dir = DATA_DIR,
+    driver_ = std::make_unique<Driver>(EngineConfig{.data_dir = setup_.data_dir.empty() ? DATA_DIR : setup_.data_dir,
                                                     .save_dir = saves_->path(),
                                                     .project_dir = setup_.project_dir,
                                                     .system = setup_.system,

@@ -25,6 +25,8 @@ struct PlaySetup {
     std::string project_dir = "";
     /// Wait for the disk as the real game does.
     bool sync_saves = false;
+    /// Other shipped files than the game's own.
+    std::string data_dir = "";
 };
 
 /// A game on a fresh save folder, played in plain verbs. Points are window pixels.

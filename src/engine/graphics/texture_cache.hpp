@@ -7,7 +7,7 @@
 class TextureCache {
 public:
     /// In bytes. What is in view stays, even if that is more.
-    static constexpr size_t budget = 56 << 20;
+    static constexpr size_t budget = 48 << 20;
 
     /// Call before the back end uses a texture.
     void make_ready(const std::shared_ptr<Texture>& texture, Backend& backend);

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstddef>
 #include <map>
 #include <stdexcept>
@@ -109,6 +111,12 @@ std::string shader_source(const std::string& file) {
     return source;
 }
 
+/// A software driver keeps textures on the heap. Left to itself, the allocator learns to hoard blocks of their size.
+void give_large_blocks_back_when_freed() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
 class GlBackend : public Backend {
 public:
     GlBackend() {
@@ -204,5 +212,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> make_gl_backend() {
+    give_large_blocks_back_when_freed();
     return std::make_unique<GlBackend>();
 }

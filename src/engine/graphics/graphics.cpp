@@ -85,12 +85,13 @@ void Graphics::end_frame() {
     typesetter_->forget_unused();
 }
 
-Bitmap Graphics::read_window() {
+Bitmap Graphics::read_window(Rect part) {
     const Surface stand_in(window_size_, 1);
     painter_->copy_window(*stand_in.texture());
     // A window shows its colours as they are, whatever blending has left in its alpha.
     stand_in.texture()->is_opaque = true;
-    Bitmap bitmap = stand_in.to_bitmap();
+    const Rect upturned{part.left, window_size_.y - part.bottom, part.right, window_size_.y - part.top};
+    Bitmap bitmap = painter_->read(stand_in.texture(), texels_of(*stand_in.texture(), upturned));
     for (size_t alpha = 3; alpha < bitmap.texels.size(); alpha += 4) bitmap.texels[alpha] = 255;
     for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(bitmap.at(0, top), bitmap.at(0, top + 1), bitmap.at(0, bottom));

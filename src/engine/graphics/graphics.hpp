@@ -47,7 +47,8 @@ public:
     void begin_prompt_pass();
 
     /// The window as last drawn, even after a swap, at one texel a pixel.
-    Bitmap read_window();
+    Bitmap read_window() { return read_window(Rect::at({}, window_size_)); }
+    Bitmap read_window(Rect part);
 
     /// Images that have been made and not freed.
     int image_count() const;

@@ -44,7 +44,6 @@ void Input::begin_frame() {
     for (int index = 0; index < pointer_count; ++index) apply_pointer_reports(index);
     apply_key_reports();
     wheel_ = std::exchange(next_wheel_, 0);
-    typed_ = std::exchange(next_typed_, {});
 }
 
 /// Stops at the first change of a button, so that it is seen where it happened.
@@ -65,10 +64,12 @@ void Input::apply_pointer_reports(int index) {
 /// Once a key has gone down, releases wait a frame: a quick Ctrl+Z must be seen with Ctrl still held.
 void Input::apply_key_reports() {
     for (const Key key : std::exchange(changed_keys_, {})) settle(keys_[static_cast<int>(key)]);
+    typed_.clear();
     for (bool any_pressed = false; !key_reports_.empty(); key_reports_.pop_front()) {
-        const auto [key, down] = key_reports_.front();
+        const auto& [key, down, text] = key_reports_.front();
+        typed_ += text;
         Button& button = keys_[static_cast<int>(key)];
-        if (button.held == down) continue;
+        if (!text.empty() || button.held == down) continue;
         if (button.released || (any_pressed && !down)) return;
         change(button, down);
         changed_keys_.push_back(key);

@@ -46,7 +46,7 @@ public:
     void set_button(int index, MouseButton button, bool down);
     void set_key(Key key, bool down);
     void turn_wheel(int notches) { next_wheel_ += notches; }
-    void type(const std::string& text) { next_typed_ += text; }
+    void type(const std::string& text) { key_reports_.push_back({.text = text}); }
     void release_all();
 
     void begin_frame();
@@ -64,6 +64,8 @@ private:
     struct KeyReport {
         Key key;
         bool down;
+        /// In place of a key. Text waits its turn, or it would overtake a Backspace.
+        std::string text;
     };
 
     Vec2 latest_position(int index) const;
@@ -78,7 +80,6 @@ private:
     int wheel_ = 0;
     int next_wheel_ = 0;
     std::string typed_;
-    std::string next_typed_;
 };
 
 Input& input();

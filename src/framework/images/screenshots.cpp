@@ -29,11 +29,15 @@ Image screen_to_sprite() {
 }
 
 Image make_room_screenshot(Vec2 size, double scale, Vec2 centre) {
-    const Surface picture({std::round(size.x * scale), std::round(size.y * scale)});
+    // Shrunk as a whole, since drawing each thing that small would first make mipmaps of them all.
+    const Surface full_size(size, 1);
     {
-        const DrawInto into(picture, Rect::centred(centre, size));
+        const DrawInto into(full_size, Rect::centred(centre, size));
         draw_clear(colors::white);
         for (const Instance* instance : furnishings_farthest_first()) instance->draw_self();
     }
+    const Surface picture({std::round(size.x * scale), std::round(size.y * scale)});
+    const DrawInto into(picture);
+    draw_surface_stretched(full_size, Rect::at({}, picture.size()));
     return free_with_room(picture.to_image(picture.size() / 2));
 }

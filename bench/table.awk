@@ -4,7 +4,7 @@
 NR == FNR {
     if (/^#/) next
     names[++rows] = $1; unit[$1] = $2; limit[$1] = $3; base[$1] = $4
-    title[$1] = substr($0, match($0, /  [A-Z][a-z ]/) + 2)
+    name = $1; $1 = $2 = $3 = $4 = ""; title[name] = substr($0, 5)
     next
 }
 

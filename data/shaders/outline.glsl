@@ -1,13 +1,14 @@
 // What the two outline shaders share. A box is (left, top, right, bottom) in texture coordinates.
 
+// A picture that is drawn small has a mipmap, whose softer edge keeps the line from looking jagged.
 vec4 color_inside(vec2 at, vec4 box) {
     vec2 inside = step(box.xy, at) * step(at, box.zw);
-    return textureLod(picture, at, 0.0) * (inside.x * inside.y);
+    return textureLod(picture, at, 1.0) * (inside.x * inside.y);
 }
 
 // 0 up to the tolerance and 1 a little above it, which keeps the line's edge smooth.
 float solidity(float alpha, float tolerance) {
-    return clamp((alpha - tolerance) / (0.6 * (1.0 - tolerance) + 0.001), 0.0, 1.0);
+    return clamp((alpha - tolerance) / (0.9 * (1.0 - tolerance) + 0.001), 0.0, 1.0);
 }
 
 // The picture in its tint, over a line around its shape. Roundness 1 gives round corners, 0 square ones.
@@ -30,6 +31,6 @@ vec4 outlined(vec4 line, float thickness, vec2 pixel_size, float roundness, floa
     }
 
     // Under a picture that is drawn the line also backs its soft edge; else the shape stays clear, glass too.
-    float shape = mix(smoothstep(tolerance, tolerance + 0.1, own.a), own.a, tint.a);
+    float shape = mix(smoothstep(tolerance, tolerance + 0.3, own.a), own.a, tint.a);
     return own * tint + vec4(line.rgb, 1.0) * (line.a * nearby * (1.0 - shape));
 }

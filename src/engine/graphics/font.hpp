@@ -13,6 +13,8 @@ struct Font {
     double line_height = 0;
     /// Letters that it lacks come from Noto.
     std::string_view family = "Comfortaa";
+    /// Widens every stroke by this many units, where the boldest face is still too thin.
+    double thickening = 0;
 };
 
 enum class Align { left, centre, right };

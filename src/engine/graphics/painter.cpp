@@ -10,6 +10,12 @@ namespace {
 /// Up to this many texels to a pixel, plain filtering is sharper than a mipmap and does not yet shimmer.
 constexpr double most_texels_unfiltered = 2.4;
 
+/// Left to itself the driver takes the second mipmap from 2.8 texels to a pixel, and enlarges it to a blur.
+Filter smooth_filter(double texels_per_pixel) {
+    if (texels_per_pixel <= most_texels_unfiltered) return Filter::linear;
+    return texels_per_pixel <= 2 * most_texels_unfiltered ? Filter::halved : Filter::mipmapped;
+}
+
 Rgba rgba(Color color, double alpha) {
     return {color.red, color.green, color.blue, static_cast<std::uint8_t>(clamp(alpha, 0, 1) * 255 + 0.5)};
 }
@@ -87,7 +93,7 @@ void Painter::draw_texture(const std::shared_ptr<Texture>& texture, Rect part, c
     if (!(part.width() > 0 && part.height() > 0)) return;
     part = part.grown(both(reach));
 
-    Filter filter = texture->density > scale * most_texels_unfiltered ? Filter::mipmapped : Filter::linear;
+    Filter filter = smooth_filter(texture->density / scale);
     if (!state_.effect && is_texel_for_pixel(*texture, map, state_)) filter = Filter::nearest;
 
     const auto corner = [&](double x, double y) { return StripPoint{map(Vec2{x, y}), Vec2{x, y} / texture->size()}; };

@@ -72,7 +72,7 @@ struct TextBlock::Layout {
 };
 
 TextBlock::TextBlock(const Font& font, std::string_view text, const TextStyle& style)
-    : layout_(std::make_unique<Layout>()) {
+    : layout_(std::make_unique<Layout>()), thickening_(font.thickening) {
     PangoLayout* layout = layout_->pango.get();
     set_font(layout, font);
     set_style(layout, style, font.line_height);
@@ -83,7 +83,8 @@ TextBlock::TextBlock(const Font& font, std::string_view text, const TextStyle& s
     pango_layout_get_extents(layout, &ink, &lines);
     layout_->corner = rect_of(lines).corner();
     size_ = rect_of(lines).size();
-    area_ = joined(rect_of(lines), ink.width > 0 ? rect_of(ink) : rect_of(lines)).moved(-layout_->corner);
+    area_ = joined(rect_of(lines), ink.width > 0 ? rect_of(ink).grown(both(thickening_)) : rect_of(lines))
+                .moved(-layout_->corner);
 }
 
 TextBlock::~TextBlock() = default;
@@ -100,7 +101,10 @@ Bitmap TextBlock::render(double density) const {
     cairo_scale(cairo.get(), density, density);
     cairo_move_to(cairo.get(), -corner.x, -corner.y);
     pango_cairo_layout_path(cairo.get(), layout_->pango.get());
-    cairo_fill(cairo.get());
+    cairo_fill_preserve(cairo.get());
+    cairo_set_line_width(cairo.get(), thickening_);
+    cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cairo.get());
     cairo_surface_flush(coverage.get());
 
     std::ranges::fill(bitmap.texels, 255);
@@ -118,8 +122,9 @@ const std::shared_ptr<Texture>& TextBlock::texture(double density) {
 }
 
 TextBlock& Typesetter::block(const Font& font, std::string_view text, const TextStyle& style) {
-    Entry& entry = entries_[fmt::format("{} {} {} {} {} {} {}", font.family, font.size, font.line_height,
-                                        static_cast<int>(style.align), style.wrap_width, style.underline, text)];
+    Entry& entry =
+        entries_[fmt::format("{} {} {} {} {} {} {} {}", font.family, font.size, font.line_height, font.thickening,
+                             static_cast<int>(style.align), style.wrap_width, style.underline, text)];
     if (!entry.block) entry.block = std::make_unique<TextBlock>(font, text, style);
     entry.idle_frames = 0;
     return *entry.block;

@@ -30,6 +30,7 @@ private:
     struct Layout;
 
     std::unique_ptr<Layout> layout_;
+    double thickening_;
     Vec2 size_;
     Rect area_;
     std::map<double, std::shared_ptr<Texture>> textures_;

@@ -75,7 +75,8 @@ struct Vertex {
     Rgba color;
 };
 
-enum class Filter { nearest, linear, mipmapped };
+/// `halved` reads the first mipmap only, and `mipmapped` the nearest in size.
+enum class Filter { nearest, linear, halved, mipmapped };
 
 /// Triangles that can be drawn in one call, or a clearing of the whole target.
 struct Batch {

@@ -31,7 +31,7 @@ public:
     /// Mipmaps are made at first need, since most pictures are never drawn small.
     void bind_as_source(Filter filter) {
         glBindTexture(GL_TEXTURE_2D, name_);
-        if (filter != Filter::mipmapped || has_mipmaps_) return;
+        if (filter < Filter::halved || has_mipmaps_) return;
         glGenerateMipmap(GL_TEXTURE_2D);
         has_mipmaps_ = true;
     }
@@ -61,6 +61,12 @@ GLuint make_sampler(GLint shrinking, GLint enlarging) {
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, enlarging);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+GLuint make_halving_sampler() {
+    const GLuint sampler = make_sampler(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, 1);
     return sampler;
 }
 
@@ -203,8 +209,8 @@ private:
     std::map<std::string, std::optional<GlProgram>> effects_;
     GlTexture white_{1, 1, Rgba{255, 255, 255, 255}.data(), 1};
     /// One for each `Filter`.
-    std::array<GLuint, 3> samplers_{make_sampler(GL_NEAREST, GL_NEAREST), make_sampler(GL_LINEAR, GL_LINEAR),
-                                    make_sampler(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR)};
+    std::array<GLuint, 4> samplers_{make_sampler(GL_NEAREST, GL_NEAREST), make_sampler(GL_LINEAR, GL_LINEAR),
+                                    make_halving_sampler(), make_sampler(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR)};
     GLuint vertex_array_ = 0;
     GLuint vertex_buffer_ = 0;
 };

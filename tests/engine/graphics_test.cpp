@@ -252,6 +252,7 @@ TEST_F(GraphicsTest, BlendModesInNestedSurfaces) {
         {blends::alpha_added, Channels::all, colors::blue, 0.5, {64, 0, 128, 255}, {0, 0, 255, 128}},
         {blends::subtract, Channels::all, colors::white, 1, clear, clear},
         {blends::inside, Channels::all, colors::blue, 1, {0, 0, 255, 128}, clear},
+        {blends::atop, Channels::all, colors::blue, 0.5, {127, 0, 128, 128}, clear},
         {blends::normal, Channels::color, colors::blue, 1, {0, 0, 255, 128}, clear},
     };
     for (const Case& c : cases) {

@@ -27,6 +27,8 @@ inline constexpr BlendMode subtract{zero, inverse_source_color, zero, inverse_so
 inline constexpr BlendMode alpha_added{one, inverse_source_alpha, one, one};
 /// Colour is copied and the opacities are multiplied, so paint stays inside the shape that is there.
 inline constexpr BlendMode inside{target_alpha, zero, target_alpha, zero};
+/// Colour as normal, while the opacity stays as it is: a brush with a soft edge that keeps inside the shape.
+inline constexpr BlendMode atop{target_alpha, inverse_source_alpha, zero, one};
 }  // namespace blends
 
 /// The channels that drawing may change.

@@ -25,12 +25,13 @@ struct Rim {
     Vec2 out;
 };
 
-/// Fills a ladder from rung to rung, with both its rails smoothed over one pixel. Blend modes other than the normal
-/// one give a partly covered pixel another meaning, so they get hard edges.
+/// Fills a ladder from rung to rung, with both its rails smoothed over one pixel. Blend modes that do not lay
+/// colour over what is there give a partly covered pixel another meaning, so they get hard edges.
 void fill_smoothly(const std::vector<std::array<Rim, 2>>& rungs, Color color, double alpha) {
     Painter& painter = graphics().painter();
     if (!painter.backend().has_pixels()) return;
-    const double blur = painter.state().blend == blends::normal ? 0.5 / painter.pixels_per_unit({}) : 0;
+    const BlendMode blend = painter.state().blend;
+    const double blur = blend == blends::normal || blend == blends::atop ? 0.5 / painter.pixels_per_unit({}) : 0;
     std::vector<StripPoint> core;
     std::array<std::vector<StripPoint>, 2> rails;
     for (const auto& rung : rungs) {

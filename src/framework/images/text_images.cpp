@@ -5,7 +5,7 @@
 #include "engine/core/system.hpp"
 
 Image _text_to_sprite(std::string_view text, double size, TextLook look, double wrap_width) {
-    Font font{size};
+    Font font{.size = size, .thickening = size / 32};
     if (current_system() == System::android) font.family = "Comfortaa, Roboto";
     const Image image = render_text(font, text,
                                     {.align = look == TextLook::plain ? Align::left : Align::centre,

@@ -51,7 +51,7 @@ Coverage::Stroke PaintedPart::stroke(Vec2 from, Vec2 to, int color) {
 
     const Rect whole = Rect::centred({}, paint_.size());
     const DrawInto into(paint_, whole);
-    const WithBlend staying_inside(blends::inside);
+    const WithBlend staying_inside(blends::atop);
     if (result == Coverage::Stroke::filled) {
         draw_rect(whole, palitra[color]);
     } else {

@@ -20,9 +20,9 @@ public:
     virtual void _remove_instance_from_objs(obj_item& item) = 0;
 
     /// Switches touch off for one member, or for all.
-    virtual void deactivate_objects_in_room(const Instance* only = nullptr) = 0;
+    virtual void deactivate_objects_in_room(const Instance* inst = nullptr) = 0;
     /// Gives back the touch that the member, or each one, had when it joined.
-    virtual void activate_objects_in_room(const Instance* only = nullptr) = 0;
+    virtual void activate_objects_in_room(const Instance* inst = nullptr) = 0;
 
     /// Works out the light again from the room's lamps and curtains.
     virtual void change_light() = 0;

@@ -10,7 +10,7 @@ constexpr double unplaced_depth = -9999995;
 constexpr double hop_speed = 9;
 
 obj_item* refuse(std::string_view reason, std::string_view detail) {
-    sd("Error: " + std::string(reason) + " : \n " + std::string(detail));
+    sd(std::string(reason) + "\n " + std::string(detail));
     return nullptr;
 }
 
@@ -25,15 +25,15 @@ void hop_to_start(obj_item& item) {
 
 obj_item* spawn_item(std::string_view path, Vec2 at, Record overrides, Kind kind) {
     if (path.empty()) return nullptr;
-    if (!storage().exists(path)) return refuse("No file", path);
+    if (!storage().exists(path)) return refuse("Error: No file : ", path);
     ItemData data(get_prefab_data(path));
-    if (data.record.empty()) return refuse("empty data", to_json(data.record));
+    if (data.record.empty()) return refuse("Error: empty data : ", to_json(data.record));
 
     overrides.set("sposx", at.x);
     overrides.set("sposy", at.y);
     data.record.merge(overrides);
     if (!kind) kind = Kind::named(data.object_name_to_spawn());
-    if (!kind.is_a(Kind::of<obj_item>())) return refuse("Wrong obj_to_spawn", to_json(data.record));
+    if (!kind.is_a(Kind::of<obj_item>())) return refuse("Error: Wrong obj_to_spawn : ", to_json(data.record));
 
     auto* item = cast<obj_item>(instance_create(kind, at));
     item->data = data;

@@ -56,7 +56,7 @@ protected:
     /// Opens the screen on one part for each set, all of them the sofa's.
     void begin_job(std::initializer_list<const char*> sets) {
         selected_paint_info().clear();
-        for (const char* set : sets) selected_paint_info().push_back({.item = set, .instances = {sofa()}});
+        for (const char* set : sets) selected_paint_info().push_back({.item = set, ._inst = {sofa()}});
         instance_create<obj_paint_controller>({}, decorating_tool_depth);
         wait_for_tablet();
     }

@@ -2,6 +2,7 @@
 #include "framework/sound/sounds.hpp"
 #include "hotel/tablet/skin_changer.hpp"
 #include "hotel/tablet/tablet.hpp"
+#include "household/food/changing.hpp"
 #include "household/food/prefabs.hpp"
 #include "household/kitchen.hpp"
 #include "household/kitchen/plates.hpp"
@@ -280,7 +281,7 @@ TEST(Microwave, IsLitWhileOpenAndKeepsThePlainPlate) {
 TEST(Cooking, APackOrPanStaysWhenItsNextPrefabIsMissing) {
     Cook cook;
     cook.slice_loaf();
-    spoil(food_prefab::pan_with_bread);
+    spoil(path_with_count(food_prefab::path_normal, 1));
     spoil("prefabs/interacts/food/item_bread_pack_1.json");
     for (const char* prefab : {"item_device_pan", "item_bread_pack_0"}) {
         cook.take_slice();

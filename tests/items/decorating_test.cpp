@@ -39,7 +39,7 @@ protected:
         obj_item& sofa = add_table({500, 300}, paintable);
         const Record group{{"_data", List{Record{{"_path", "other"}}, Record{{"_path", sofa.data.path()}}}}};
         storage().write("default/all_skins.json", to_json(Record{{"data", List{group}}}));
-        selected_paint_info() = {{.instances = {sofa}}};
+        selected_paint_info() = {{._inst = {sofa}}};
         updatePaintedInfo(picture, mask, 0, 2);
         return sofa;
     }

@@ -199,7 +199,7 @@ TEST_F(InSuite, APaintedSofaOffersThreeButtonsAndTwoOnceItIsWashed) {
     const char* const picture = "painting/sofa_1/painted.png";
     const char* const mask = "painting/sofa_1/painted_mask.png";
     for (const char* file : {picture, mask}) storage().copy(sofa.data.sprite(), file);
-    selected_paint_info() = {{.instances = {sofa}}};
+    selected_paint_info() = {{._inst = {sofa}}};
     updatePaintedInfo(picture, mask, 0, 2);
     const auto saved = [&] { return saved_entries(room_at(sofa.x), "item_sofa_1").at(0).record("_overrided_data"); };
     EXPECT_EQ(saved().record("paint_info").integer("color"), 2);

@@ -26,7 +26,7 @@ Polygon crossings(Vec2 from, Vec2 to, const Polygon& outline) {
 }  // namespace
 
 void obj_debug_polygon::on_create() {
-    polygon_ = to_draw_ = placed_at(position(), {{-357, -102.5}, {359, -101.5}, {359, 114.5}, {-356, 112.5}});
+    polygon_ = to_draw = placed_at(position(), {{-357, -102.5}, {359, -101.5}, {359, 114.5}, {-356, 112.5}});
 }
 
 void obj_debug_polygon::substract_me(const Polygon& subtracter) {
@@ -41,7 +41,7 @@ Polygon obj_debug_polygon::subtract_polygons(const Polygon& target, const Polygo
 
 void obj_debug_polygon::draw_debug_outlines() const {
     draw_furniture_zone(polygon_, colors::red);
-    if (alt_held()) draw_furniture_zone(to_draw_, dark_red);
+    if (alt_held()) draw_furniture_zone(to_draw, dark_red);
 }
 
 Polygon obj_debug_polygon155::subtract_polygons(const Polygon& target, const Polygon& subtracter) const {
@@ -54,7 +54,7 @@ Polygon obj_debug_polygon155::subtract_polygons(const Polygon& target, const Pol
 }
 
 Polygon obj_debug_polygon_substracter::polygon() const {
-    return placed_at(position(), {{-40, -40}, {40, -40}, {40, 40}, {-40, 40}});
+    return placed_at(position(), items_zones);
 }
 
 void obj_debug_polygon_substracter::callback_OnDragEnd() {

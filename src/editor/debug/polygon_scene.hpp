@@ -20,7 +20,7 @@ protected:
 private:
     Polygon polygon_;
     /// As it was at first.
-    Polygon to_draw_;
+    Polygon to_draw;
 };
 
 /// Also gains a corner wherever the two outlines cross.
@@ -39,6 +39,9 @@ public:
 
 private:
     Polygon polygon() const;
+
+    /// Its square, from its position.
+    const Polygon items_zones{{-40, -40}, {40, -40}, {40, 40}, {-40, 40}};
 };
 
 /// Sets up the scene of the two.

@@ -56,19 +56,19 @@ char quarter_at(Vec2 point) {
 
 void obj_debug_gesture_activator::on_create() {
     persistent = true;
-    combination_ = from_environment("BRAMLECOTE_SERVICE_TAPS");
-    password_ = from_environment("BRAMLECOTE_SERVICE_PASSWORD");
-    mt_global = !combination_.empty() && !password_.empty();
+    combination = from_environment("BRAMLECOTE_SERVICE_TAPS");
+    password = from_environment("BRAMLECOTE_SERVICE_PASSWORD");
+    mt_global = !combination.empty() && !password.empty();
 }
 
 void obj_debug_gesture_activator::on_global_press() {
     const bool is_next =
-        entered_combinations_ < combination_.size() && combination_[entered_combinations_] == quarter_at(mt_mouse());
-    entered_combinations_ = is_next ? entered_combinations_ + 1 : 0;
+        entered_combinations < combination.size() && combination[entered_combinations] == quarter_at(mt_mouse());
+    entered_combinations = is_next ? entered_combinations + 1 : 0;
     alarm[0] = is_next ? clear_combination_timer : Alarm::off;
-    if (entered_combinations_ != combination_.size()) return;
+    if (entered_combinations != combination.size()) return;
 
-    input_password_id_ = prompts().ask_secret_async("Enter password");
+    input_password_id = prompts().ask_secret_async("Enter password");
     send_event("other", "debug_mode", "combination_entered");
 }
 
@@ -80,19 +80,19 @@ void obj_debug_gesture_activator::on_service_answer(const Record& answer) {
     if (answer.text("id") != Prompts::answer_id || !answer.flag("status")) return;
     const int prompt = answer.integer("prompt");
     const std::string typed = answer.text("result");
-    if (prompt == input_password_id_) {
+    if (prompt == input_password_id) {
         check_password(typed);
-    } else if (prompt == input_select_mode_ && !typed.empty()) {
+    } else if (prompt == input_select_mode && !typed.empty()) {
         run_option(typed);
         ask_for_option();
     }
 }
 
 void obj_debug_gesture_activator::check_password(const std::string& typed) {
-    if (typed == password_) return ask_for_option();
+    if (typed == password) return ask_for_option();
     send_event("other", "debug_mode", "password_entered_failed");
 }
 
 void obj_debug_gesture_activator::ask_for_option() {
-    input_select_mode_ = prompts().ask_text_async(menu_string);
+    input_select_mode = prompts().ask_text_async(menu_string);
 }

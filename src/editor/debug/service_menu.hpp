@@ -12,7 +12,7 @@ class obj_debug_gesture_activator : public mtObj {
 public:
     void on_create() override;
     void on_global_press() override;
-    void on_alarm(int) override { entered_combinations_ = 0; }
+    void on_alarm(int) override { entered_combinations = 0; }
     void on_key_pressed(Key key) override;
     void on_service_answer(const Record& answer) override;
 
@@ -21,10 +21,10 @@ private:
     void ask_for_option();
 
     /// Digits from 1 to 4: top left, top right, bottom left, bottom right.
-    std::string combination_;
-    std::string password_;
-    size_t entered_combinations_ = 0;
+    std::string combination;
+    std::string password;
+    size_t entered_combinations = 0;
     /// The latest prompts.
-    std::optional<int> input_password_id_;
-    std::optional<int> input_select_mode_;
+    std::optional<int> input_password_id;
+    std::optional<int> input_select_mode;
 };

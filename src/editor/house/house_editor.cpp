@@ -63,17 +63,17 @@ void obj_editor_hotel_room_controller::load_house() {
     Record house = HouseData();
     if (stored) house.merge(*stored);
     update_house(house);
-    history_->add_change_to_stack(data_);
+    history_->add_change_to_stack(data);
 }
 
 void obj_editor_hotel_room_controller::save_house() const {
-    if (may_save_) write_edited(data_, obj_house_controller::path);
+    if (may_save_) write_edited(data, obj_house_controller::path);
 }
 
 void obj_editor_hotel_room_controller::update_house(Record house) {
-    data_ = std::move(house);
+    data = std::move(house);
     each<Marker>().destroy_all();
-    const List rooms = data_.list("rooms");
+    const List rooms = data.list("rooms");
     for (const Value& entry : rooms) {
         if (entry.is_record()) build_room(instance_create<Marker>(read_point(entry.record())), entry.record());
     }
@@ -112,15 +112,15 @@ void obj_editor_hotel_room_controller::put_room(Record entry, Marker& marker) {
     entry.set("_width", width);
 
     delete_room_from_array(marker.entry);
-    data_.ensure_list("rooms").push_back(entry);
+    data.ensure_list("rooms").push_back(entry);
     build_room(marker, entry);
     create_room_add_buttons();
     save_house();
-    history_->add_change_to_stack(data_);
+    history_->add_change_to_stack(data);
 }
 
 void obj_editor_hotel_room_controller::delete_room_from_array(const Record& entry) {
-    List rooms = data_.list("rooms");
+    List rooms = data.list("rooms");
     for (int i = 0; i < rooms.size(); ++i) {
         if (rooms[i].record().is_same(entry)) return rooms.erase(i);
     }
@@ -130,7 +130,7 @@ void obj_editor_hotel_room_controller::create_room_add_buttons() {
     for (Marker& marker : each<Marker>()) {
         if (!marker.room_controller) marker.destroy_now();
     }
-    for (const Vec2 place : places_to_add(data_.list("rooms"), shift_held() && alt_held())) {
+    for (const Vec2 place : places_to_add(data.list("rooms"), shift_held() && alt_held())) {
         instance_create<Marker>(place);
     }
 }

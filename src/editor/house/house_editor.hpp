@@ -35,7 +35,7 @@ private:
     void delete_room_from_array(const Record& entry);
     void create_room_add_buttons();
 
-    Record data_;
+    Record data;
     /// False when the file holds something that could not be read, and so would be lost.
     bool may_save_ = true;
     Ref<obj_change_stack> history_;

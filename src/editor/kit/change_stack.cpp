@@ -13,14 +13,14 @@ void move_top(std::vector<std::string>& from, std::vector<std::string>& to) {
 }  // namespace
 
 void obj_change_stack::add_change_to_stack(const Record& state) {
-    upd_stack_.push_back(to_json(state));
-    upd_stack_y_.clear();
+    upd_stack.push_back(to_json(state));
+    upd_stack_y.clear();
 }
 
 void obj_change_stack::clear_stack() {
     if (is_room_persistent()) return;
-    upd_stack_.clear();
-    upd_stack_y_.clear();
+    upd_stack.clear();
+    upd_stack_y.clear();
 }
 
 void obj_change_stack::on_step() {
@@ -33,17 +33,17 @@ void obj_change_stack::on_step() {
 }
 
 void obj_change_stack::undo() {
-    if (upd_stack_.size() > 1) move_top(upd_stack_, upd_stack_y_);
-    if (!upd_stack_.empty()) apply_current();
+    if (upd_stack.size() > 1) move_top(upd_stack, upd_stack_y);
+    if (!upd_stack.empty()) apply_current();
 }
 
 void obj_change_stack::redo() {
-    if (upd_stack_y_.empty()) return;
-    move_top(upd_stack_y_, upd_stack_);
+    if (upd_stack_y.empty()) return;
+    move_top(upd_stack_y, upd_stack);
     apply_current();
 }
 
 void obj_change_stack::apply_current() const {
-    const std::optional<Value> state = parse_json(upd_stack_.back());
+    const std::optional<Value> state = parse_json(upd_stack.back());
     if (state && data_callback) data_callback(state->record());
 }

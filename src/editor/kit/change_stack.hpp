@@ -26,6 +26,6 @@ private:
     void apply_current() const;
 
     /// JSON texts. The current state is the last of the first; the last of the second was undone last.
-    std::vector<std::string> upd_stack_;
-    std::vector<std::string> upd_stack_y_;
+    std::vector<std::string> upd_stack;
+    std::vector<std::string> upd_stack_y;
 };

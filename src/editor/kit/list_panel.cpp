@@ -74,16 +74,16 @@ void obj_gui_clickable_list::on_global_press() {
         if (!is_row_shown(row) || !row_band(row).contains(mt_mouse())) continue;
         if (row == selected_ind) return on_selected_row_pressed();
         selected_ind = row;
-        db_click_time_ = db_click_timer;
+        db_click_time = db_click_timer;
         return;
     }
 }
 
 void obj_gui_clickable_list::on_selected_row_pressed() {
-    if (db_click_time_ >= 0) {
+    if (db_click_time >= 0) {
         onClick();
     } else {
-        db_click_time_ = db_click_timer;
+        db_click_time = db_click_timer;
     }
 }
 
@@ -92,7 +92,7 @@ void obj_gui_clickable_list::close_on_stray_press() {
 }
 
 void obj_gui_clickable_list::on_step() {
-    if (db_click_time_ >= 0) --db_click_time_;
+    if (db_click_time >= 0) --db_click_time;
     if (mouse_wheel() != 0 && !shift_held() && window().contains(pointer_on_interface())) scroll(mouse_wheel());
 }
 

@@ -76,7 +76,7 @@ private:
     void scroll(int notches);
     bool is_row_lit(int row) const { return row == selected_ind || row_band(row).contains(mt_mouse()); }
 
-    int db_click_time_ = -1;
+    int db_click_time = -1;
 };
 
 /// Whether this frame's press landed on the rows of a panel, which may have closed since. Panels hear a press before

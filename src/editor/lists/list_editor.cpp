@@ -21,7 +21,7 @@ std::string choose_shipped_or_local_prefab() {
 }  // namespace
 
 obj_BASE_SKIN_DECOR_GIFT_EDITOR::obj_BASE_SKIN_DECOR_GIFT_EDITOR(std::string path, std::vector<std::string> fields)
-    : my_path_(std::move(path)), fields_(std::move(fields)) {}
+    : my_path(std::move(path)), fields_(std::move(fields)) {}
 
 void obj_BASE_SKIN_DECOR_GIFT_EDITOR::on_create() {
     instance_create<camera>({}, 0);
@@ -32,15 +32,15 @@ void obj_BASE_SKIN_DECOR_GIFT_EDITOR::on_create() {
 }
 
 void obj_BASE_SKIN_DECOR_GIFT_EDITOR::read_list() {
-    const std::optional<Record> file = read_for_editing(my_path_);
+    const std::optional<Record> file = read_for_editing(my_path);
     is_read_only_ = !file || (file->has("data") && !(*file)["data"].is_list());
-    skins_data_ = file.value_or(SkinsData());
-    skins_data_.ensure_list("data");
+    skins_data = file.value_or(SkinsData());
+    skins_data.ensure_list("data");
 }
 
 void obj_BASE_SKIN_DECOR_GIFT_EDITOR::save_data() const {
-    if (is_read_only_) return sd("Not saved over a file that is no list:", my_path_);
-    write_edited(skins_data_, my_path_);
+    if (is_read_only_) return sd("Not saved over a file that is no list:", my_path);
+    write_edited(skins_data, my_path);
 }
 
 void obj_BASE_SKIN_DECOR_GIFT_EDITOR::init_all_items_witn_skins() {

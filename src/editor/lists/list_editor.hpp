@@ -22,7 +22,7 @@ protected:
     obj_BASE_SKIN_DECOR_GIFT_EDITOR(std::string path, std::vector<std::string> fields);
 
     /// The file's entries, or its groups of them.
-    List elements() const { return skins_data_.list("data"); }
+    List elements() const { return skins_data.list("data"); }
     void save_data() const;
 
     /// Shows the item view, which has a tile for each element.
@@ -43,9 +43,9 @@ private:
     void read_list();
     void delete_data_ind(int index);
 
-    std::string my_path_;
+    std::string my_path;
     std::vector<std::string> fields_;
-    Record skins_data_;
+    Record skins_data;
     /// The file holds something that was not understood, which saving would lose.
     bool is_read_only_ = false;
     Ref<obj_selected_prefab_skin> holder_;

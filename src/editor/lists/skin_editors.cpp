@@ -14,7 +14,7 @@ bool edits_android_list() {
 }  // namespace
 
 void GroupedListEditor::init_all_items_witn_skins() {
-    my_ind_ = -1;
+    my_ind = -1;
     instance_destroy(tablet);
     obj_BASE_SKIN_DECOR_GIFT_EDITOR::init_all_items_witn_skins();
 }
@@ -26,7 +26,7 @@ List GroupedListEditor::get_list_all_items() {
 }
 
 void GroupedListEditor::open_skins_for_ind(int index) {
-    my_ind_ = index;
+    my_ind = index;
     tablet->show({
         .commands = {{"spr_debug_back", [this] { init_all_items_witn_skins(); }},
                      {"spr_debug_plus_sprite", [this] { add_skin(); }}},
@@ -44,7 +44,7 @@ Record GroupedListEditor::new_element(const Record& prefab) const {
 
 void GroupedListEditor::update_me() {
     save_data();
-    if (my_ind_ >= 0) open_skins_for_ind(my_ind_);
+    if (my_ind >= 0) open_skins_for_ind(my_ind);
 }
 
 void GroupedListEditor::add_skin() {

@@ -20,13 +20,13 @@ protected:
     Record new_element(const Record& prefab) const override;
 
 private:
-    List open_group() const { return elements()[my_ind_].record().ensure_list("_data"); }
+    List open_group() const { return elements()[my_ind].record().ensure_list("_data"); }
     void edit_skin_ind(int skin) { edit_entry(open_group()[skin].record()); }
     void add_skin();
     void delete_skin_ind(int skin);
 
     /// The group of the skin view.
-    int my_ind_ = -1;
+    int my_ind = -1;
 };
 
 /// The game's skin list. Each entry's picture follows its prefab.

@@ -72,9 +72,9 @@ void obj_editor_door::on_create() {
 
 void obj_editor_door::open_skin_list() {
     const double edge = parameters_edge().value_or(view().interface_size.x);
-    skin_list_ = open_pop_up_list<obj_list_skins_dors>({edge - 128, 0}, std::min(depth, -5.0), skeleton().skin_names(),
-                                                       part, "skin");
-    skin_list_->right_limit = edge;
+    skin_list = open_pop_up_list<obj_list_skins_dors>({edge - 128, 0}, std::min(depth, -5.0), skeleton().skin_names(),
+                                                      part, "skin");
+    skin_list->right_limit = edge;
 }
 
 void obj_editor_door::show_door() {
@@ -102,7 +102,7 @@ List obj_editor_door::covered_slots() const {
 }
 
 void obj_editor_door::on_global_press() {
-    if (skin_list_ && skin_list_->window().contains(pointer_on_interface(mt_devId_p))) return;
+    if (skin_list && skin_list->window().contains(pointer_on_interface(mt_devId_p))) return;
     PicturedPartHandle::on_global_press();
 }
 

@@ -19,7 +19,7 @@ public:
     void update_data();
 
     void on_create() override;
-    void on_destroy() override { instance_destroy(skin_list_); }
+    void on_destroy() override { instance_destroy(skin_list); }
     void on_global_press() override;
     void on_global_release() override;
     void on_key_pressed(Key key) override;
@@ -32,7 +32,7 @@ private:
     void open_skin_list();
     List covered_slots() const;
 
-    Ref<obj_list_skins_dors> skin_list_;
+    Ref<obj_list_skins_dors> skin_list;
 };
 
 /// For every step: the arrows move the instance, or with Alt scale it, and the keypad sets its depth and angle.

@@ -39,7 +39,7 @@ void PicturedPartHandle::store_part() {
 }
 
 void obj_editor_shadow::on_create() {
-    s_depth_ = depth += 2;
+    s_depth = depth += 2;
     if (open_part("Choose shadow")) store_part();
 }
 
@@ -56,7 +56,7 @@ void obj_editor_shadow::on_global_release() {
 
 void obj_editor_shadow::on_step() {
     PicturedPartHandle::on_step();
-    depth = alt_held() ? s_depth_ - 10 : s_depth_;
+    depth = alt_held() ? s_depth - 10 : s_depth;
 }
 
 void obj_editor_shadow::on_draw_end() {

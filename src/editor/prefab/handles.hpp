@@ -57,7 +57,8 @@ public:
     void on_draw_end() override;
 
 private:
-    double s_depth_ = 0;
+    /// Its depth while Alt does not bring it forward.
+    double s_depth = 0;
 };
 
 /// The point of the prefab that must lie in a slot.

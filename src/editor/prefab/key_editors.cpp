@@ -49,11 +49,9 @@ void mirror(Record prefab, std::string_view key) {
     set_and_refresh(prefab, key, -ItemData(prefab).obj_direction());
 }
 
-/// "Add new door", "Edit door 0" and so on.
 template <class PartList>
-void list_parts(Record prefab, std::string_view key, const std::string& part) {
-    spawn_pop_up_list<PartList>(numbered_rows({"Add new " + part}, "Edit " + part + " ", prefab.list(key)), prefab,
-                                key);
+void list_parts(Record prefab, std::string_view key, const std::string& add_row, const std::string& edit_label) {
+    spawn_pop_up_list<PartList>(numbered_rows({add_row}, edit_label, prefab.list(key)), prefab, key);
 }
 
 void list_zone_rules(Record prefab, std::string_view key) {
@@ -91,9 +89,12 @@ constexpr KeyEditor key_editors[] = {
     {"obj_direction", mirror},
     {"items_tags", list_zone_rules},
     {"items_names", list_zone_rules},
-    {"items_slots", [](auto prefab, auto key) { list_parts<obj_list_item_slots>(prefab, key, "zone"); }},
-    {"doors", [](auto prefab, auto key) { list_parts<obj_list_item_doors>(prefab, key, "door"); }},
-    {"shadows", [](auto prefab, auto key) { list_parts<obj_list_item_shadows>(prefab, key, "shadow"); }},
+    {"items_slots", [](auto prefab, auto key) {
+        list_parts<obj_list_item_slots>(prefab, key, "Add new zone", "Edit zone "); }},
+    {"doors", [](auto prefab, auto key) {
+        list_parts<obj_list_item_doors>(prefab, key, "Add new door", "Edit door "); }},
+    {"shadows", [](auto prefab, auto key) {
+        list_parts<obj_list_item_shadows>(prefab, key, "Add new shadow", "Edit shadow "); }},
     {"tags", [](auto prefab, auto key) { spawn_pop_up_list<obj_list_tags>({}, prefab, key); }},
     {"depth", [](auto prefab, auto key) { spawn_pop_up_list<obj_list_depth>({}, prefab, key); }},
     {"paint_info", [](auto prefab, auto key) { spawn_pop_up_list<obj_list_paint_info>(paint_sets(), prefab, key); }},

@@ -63,13 +63,13 @@ void obj_list_depth::init() {
 void obj_list_depth::edit_parameter(const std::string& row) {
     const std::optional<double> step = parse_number(replace_all(row, "+", ""));
     if (!step) return;
-    prefab_data.set(parameter_name, prefab_data.number(parameter_name) + *step);
+    prefab_data.set(parameter_name, curr_depth() + *step);
     show_depth();
     refresh_selected_prefab();
 }
 
 void obj_list_depth::show_depth() {
-    list[0] = "depth : " + number_text(prefab_data.number(parameter_name));
+    list[0] = "depth : " + number_text(curr_depth());
 }
 
 void obj_list_paint_info::init() {

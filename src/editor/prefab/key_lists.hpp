@@ -32,6 +32,7 @@ public:
     void edit_parameter(const std::string& row) override;
 
 private:
+    double curr_depth() const { return prefab_data.number(parameter_name); }
     void show_depth();
 };
 

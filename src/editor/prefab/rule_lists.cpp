@@ -32,31 +32,31 @@ void obj_list_tags::init() {
     add_tags(list);
 }
 
-void ZoneRuleList::open_rule(std::string_view rules_key, std::string_view ticked_key) {
-    const std::string zone = split(parameter_name, ' ').back();
-    List rules = prefab_data.ensure_list(rules_key);
+void ZoneRuleList::open_rule(std::string_view param, std::string_view ticked_key) {
+    const std::string numb = split(parameter_name, ' ').back();
+    List rules = prefab_data.ensure_list(param);
     const Value* found = std::ranges::find_if(
-        rules, [&](const Value& rule) { return read_slot(rule.record()["slot"]) == read_slot(zone); });
+        rules, [&](const Value& rule) { return read_slot(rule.record()["slot"]) == read_slot(numb); });
     if (found != rules.end()) {
-        rule_ = found->record();
+        current_struct = found->record();
     } else {
-        rule_ = {{"slot", zone}, {"type", "whitelist"}};
-        rules.push_back(rule_);
+        current_struct = {{"slot", numb}, {"type", "whitelist"}};
+        rules.push_back(current_struct);
     }
-    ticked = rule_.ensure_list(ticked_key);
+    ticked = current_struct.ensure_list(ticked_key);
     list.resize(1);
     show_type();
 }
 
 void ZoneRuleList::edit_parameter(const std::string& row) {
     if (selected_ind != 0) return TickList::edit_parameter(row);
-    rule_.set("type", rule_.text("type") == "whitelist" ? "blacklist" : "whitelist");
+    current_struct.set("type", current_struct.text("type") == "whitelist" ? "blacklist" : "whitelist");
     show_type();
     refresh_selected_prefab();
 }
 
 void ZoneRuleList::show_type() {
-    list[0] = "TYPE: " + rule_.text("type", "blacklist");
+    list[0] = current_struct.text("type") == "whitelist" ? "TYPE: whitelist" : "TYPE: blacklist";
 }
 
 void ZoneRuleList::on_draw_gui() {
@@ -76,8 +76,8 @@ void obj_list_item_names::init() {
 }
 
 void obj_list_item_names::list_folder(std::string sub_folder) {
-    add_path_ = std::move(sub_folder);
-    files_ = read_file_rows(get_exists_prefabs_list(add_path_), "spr_gear", {"prefabs/floors/", "prefabs/walls/"});
+    add_path = std::move(sub_folder);
+    files_ = read_file_rows(get_exists_prefabs_list(add_path), "spr_gear", {"prefabs/floors/", "prefabs/walls/"});
     list.resize(1);
     for (const FileRow& file : files_) list.push_back(file.path());
     shift_y = 0;
@@ -85,7 +85,7 @@ void obj_list_item_names::list_folder(std::string sub_folder) {
 
 void obj_list_item_names::edit_parameter(const std::string& row) {
     if (selected_ind == 0 || !files_[selected_ind - 1].is_folder) return ZoneRuleList::edit_parameter(row);
-    list_folder(folder_behind(files_[selected_ind - 1], prefabs_folder, add_path_));
+    list_folder(folder_behind(files_[selected_ind - 1], prefabs_folder, add_path));
 }
 
 void obj_list_item_names::draw_row(int row) {

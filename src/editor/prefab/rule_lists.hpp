@@ -28,13 +28,15 @@ public:
     void on_draw_gui() override;
 
 protected:
-    /// Takes the zone's first rule, adding an empty whitelist if it has none, and leaves the type as the only row.
-    void open_rule(std::string_view rules_key, std::string_view ticked_key);
+    /// Takes the zone's first rule in the array `param`, or adds an empty whitelist, and leaves the type as the only
+    /// row.
+    void open_rule(std::string_view param, std::string_view ticked_key);
 
 private:
     void show_type();
 
-    Record rule_;
+    /// The rule that is being edited.
+    Record current_struct;
 };
 
 class obj_list_item_tags : public ZoneRuleList {
@@ -54,7 +56,7 @@ protected:
 private:
     void list_folder(std::string sub_folder);
 
-    std::string add_path_;
+    std::string add_path;
     /// What the rows after the first stand for.
     std::vector<FileRow> files_;
 };

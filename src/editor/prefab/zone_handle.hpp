@@ -9,7 +9,7 @@
 class obj_editor_item_slots : public PrefabHandle {
 public:
     /// A position at the end of the zones adds one.
-    obj_editor_item_slots(Record prefab, int index) : PrefabHandle(std::move(prefab)), my_index_(index) {}
+    obj_editor_item_slots(Record prefab, int index) : PrefabHandle(std::move(prefab)), my_index(index) {}
 
     void on_create() override;
     void on_global_press() override;
@@ -19,7 +19,7 @@ public:
     void on_draw() override;
 
 private:
-    void struct_to_array(const Record& zone);
+    void struct_to_array(const Record& slot_data);
     void array_to_struct();
     double top() const;
     /// -1 for no limit.
@@ -29,11 +29,11 @@ private:
     /// The number that a new corner would take.
     std::optional<int> place_for_corner(Vec2 point) const;
 
-    int my_index_;
-    /// These two are measured from the prefab's origin.
-    Polygon corners_;
+    int my_index;
+    /// The corners. They and the mark are measured from the prefab's origin.
+    Polygon slot_array;
     std::optional<Vec2> height_mark_;
-    bool is_deep_ = false;
+    bool _is_deep = false;
     /// While `md`: the corner that is dragged, or none for the height's mark.
-    std::optional<int> held_corner_;
+    std::optional<int> change_ind;
 };

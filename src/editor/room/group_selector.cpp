@@ -36,13 +36,13 @@ void obj_room_editor_items_selector::on_global_release() {
     }
 }
 
-Rect obj_room_editor_items_selector::band() const {
+Rect obj_room_editor_items_selector::select_rect() const {
     return Rect::around(Polygon{band_start_, mt_mouse()});
 }
 
 void obj_room_editor_items_selector::mark_group() {
     for (obj_item_editor& item : each<obj_item_editor>()) {
-        if (item.is<obj_item_editor_bg>() || !item.item_box().overlaps(band())) continue;
+        if (item.is<obj_item_editor_bg>() || !item.item_box().overlaps(select_rect())) continue;
         item.md_x = item.x - mt_mouse_x;
         item.md_y = item.y - mt_mouse_y;
         group_.push_back(item);
@@ -58,5 +58,5 @@ void obj_room_editor_items_selector::drop_group() {
 }
 
 void obj_room_editor_items_selector::on_draw_end() {
-    if (md && group_.empty()) draw_rect(band(), colors::green, 0.5);
+    if (md && group_.empty()) draw_rect(select_rect(), colors::green, 0.5);
 }

@@ -18,7 +18,7 @@ public:
     void on_draw_end() override;
 
 private:
-    Rect band() const;
+    Rect select_rect() const;
     void mark_group();
     void drop_group();
 

@@ -17,8 +17,10 @@
 
 namespace {
 
-constexpr double ceiling_y = room_centre.y - storey_height / 2;
+/// The ceiling.
+constexpr double camera_minY = room_centre.y - storey_height / 2;
 constexpr double max_velocity = 150;
+constexpr double max_velocityY = 150;
 
 std::string exit_coords_key() {
     return number_text(global().floor_n) + "_" + number_text(global().floor_dir);
@@ -42,10 +44,10 @@ void camera::on_create() {
     mt_gui = true;
     const Rect box = view().camera;
     change_view(box.size());
-    start_size_ = box.size();
-    resting_y_ = box.centre().y;
-    camera_max_y_ = ceiling_y + storey_height - box.height();
-    max_scale_ = (storey_height - box.height()) / box.height();
+    start_cam_size = box.size();
+    cameraY_start = box.centre().y;
+    camera_maxY = camera_minY + storey_height - box.height();
+    max_scale_y = (storey_height - box.height()) / box.height();
     if (in_room(rm_debug_house_loading)) update_pos();
 }
 
@@ -67,9 +69,9 @@ void camera::update_scroll_bounds() {
     const bool ends_on_left = std::abs(left) > std::abs(right);
     left_bord = left - (ends_on_left ? outer_margin : corridor_margin);
     right_bord = right + (ends_on_left ? corridor_margin : outer_margin);
-    camera_min_ = left_bord;
-    camera_max_ = right_bord - global().game_width;
-    sd(camera_min_, camera_max_);
+    camera_min = left_bord;
+    camera_max = right_bord - global().game_width;
+    sd(camera_min, camera_max);
 }
 
 void camera::start_scroll(int pointer) {
@@ -108,17 +110,17 @@ void camera::on_end_step() {
     }
     if (!is_held_to_storey) {
         camera_offset_x += velocity;
-        return set_view_box(Rect::at({camera_offset_x, view().camera.top + velocity_y_}, view().camera.size()));
+        return set_view_box(Rect::at({camera_offset_x, view().camera.top + velocityY}, view().camera.size()));
     }
-    camera_offset_x = clamp(camera_offset_x + velocity, camera_min_, camera_max_);
-    camera_offset_y = clamp(camera_offset_y + velocity_y_, ceiling_y, camera_max_y_);
+    camera_offset_x = clamp(camera_offset_x + velocity, camera_min, camera_max);
+    camera_offset_y = clamp(camera_offset_y + velocityY, camera_minY, camera_maxY);
     zoom();
 }
 
 void camera::follow_finger() {
     if (last_touch_) {
         velocity = clamp(last_touch_->x - mt_mouse_x, -max_velocity, max_velocity);
-        velocity_y_ = clamp(last_touch_->y - mt_mouse_y, -max_velocity, max_velocity);
+        velocityY = clamp(last_touch_->y - mt_mouse_y, -max_velocityY, max_velocityY);
     }
     last_touch_ = mt_mouse();
 }
@@ -127,20 +129,21 @@ void camera::glide() {
     last_touch_.reset();
     velocity *= inertia;
     if (std::abs(velocity) < 0.1) velocity = 0;
-    velocity_y_ = 0;
-    camera_offset_y = mix(camera_offset_y, resting_y_ - view().camera.height() / 2, inertia / 10);
+    velocityY = 0;
+    camera_offset_y = mix(camera_offset_y, cameraY_start - view().camera.height() / 2, inertia / 10);
 }
 
 void camera::zoom() {
     constexpr double pace = 0.08;
-    const bool zooms_out = global().hotel_data.flag("camera_mode");
-    plus_scale_ = zooms_out ? std::min(plus_scale_ + pace, max_scale_) : std::max(plus_scale_ - pace, 0.0);
+    // On, the view takes in the whole storey.
+    const bool bol_bbol = global().hotel_data.flag("camera_mode");
+    plus_scale = bol_bbol ? std::min(plus_scale + pace, max_scale_y) : std::max(plus_scale - pace, 0.0);
 
-    const Vec2 extra = global().game_size() * plus_scale_;
+    const Vec2 extra = global().game_size() * plus_scale;
     const Vec2 size = global().game_size() + extra;
     const Vec2 growth = size - view().camera.size();
-    camera_offset_x = clamp(camera_offset_x - growth.x / 2, camera_min_, camera_max_ - extra.x);
-    camera_offset_y = clamp(camera_offset_y - growth.y / 2, ceiling_y, camera_max_y_ - extra.y);
+    camera_offset_x = clamp(camera_offset_x - growth.x / 2, camera_min, camera_max - extra.x);
+    camera_offset_y = clamp(camera_offset_y - growth.y / 2, camera_minY, camera_maxY - extra.y);
     set_view_box(Rect::at({camera_offset_x, camera_offset_y}, size));
 }
 
@@ -163,7 +166,8 @@ void camera::on_step() {
 
 void camera::zoom_with_wheel() {
     if (mouse_wheel() == 0) return;
-    const Rect allowed{start_size_.x * min_s, start_size_.y * min_s, start_size_.x * max_s, start_size_.y * max_s};
+    const Rect allowed{start_cam_size.x * min_s, start_cam_size.y * min_s, start_cam_size.x * max_s,
+                       start_cam_size.y * max_s};
     change_view(allowed.nearest_to(global().game_size() * (mouse_wheel() > 0 ? 0.9 : 1.1)));
 }
 

@@ -52,17 +52,17 @@ private:
     void zoom_with_wheel();
     void pan_with_mouse();
 
-    double camera_min_ = -8000;
-    double camera_max_ = 8000;
-    double camera_max_y_ = 0;
+    double camera_min = -8000;
+    double camera_max = 8000;
+    double camera_maxY = 0;
     /// The height that the view's centre returns to.
-    double resting_y_ = 0;
-    double velocity_y_ = 0;
+    double cameraY_start = 0;
+    double velocityY = 0;
     std::optional<Vec2> last_touch_;
-    Vec2 start_size_;
+    Vec2 start_cam_size;
     /// How far the view is zoomed out, and may be, as a fraction of the game's size.
-    double plus_scale_ = 0;
-    double max_scale_ = 0;
+    double plus_scale = 0;
+    double max_scale_y = 0;
     Vec2 last_mouse_;
 };
 

@@ -33,14 +33,15 @@ private:
     void arrive_in_suite();
     void arrive_in_menu();
 
-    Zoom direc_;
+    Zoom direc;
     /// 0 in the street, 1 when the suite fills the screen, and 1.5 when the facade has faded.
-    double trans_count_;
-    double trans_spd_;
+    double trans_count;
+    double trans_spd;
     /// The progress that this frame shows.
     double shown_;
     /// Steps to rest in the street before the menu takes over.
-    int delay_ = 2;
-    bool has_sounded_ = false;
-    Ref<obj_screen_locker> scr_;
+    int delay = 2;
+    /// Its sound has been played.
+    bool _sound = false;
+    Ref<obj_screen_locker> scr;
 };

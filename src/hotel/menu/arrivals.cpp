@@ -73,7 +73,7 @@ void MenuRider::dress_as(int guest_type) {
 }
 
 void MenuRider::start_walking() {
-    spd_ = 3;
+    spd = 3;
     skeleton().play("move1");
 }
 
@@ -84,12 +84,12 @@ void MenuRider::on_step() {
         destroy_now();
         return on_inside();
     }
-    x -= spd_;
-    if (!go_in_) {
-        go_in_ = x < doorway.right;
-        if (go_in_) on_reach_door();
+    x -= spd;
+    if (!go_in) {
+        go_in = x < doorway.right;
+        if (go_in) on_reach_door();
     } else if (y > doorway.bottom) {
-        y -= 0.9 * spd_;
+        y -= 0.9 * spd;
         // Over the threshold, they pass behind the facade.
         if (y <= doorway.bottom) depth += 2;
     }
@@ -110,12 +110,12 @@ void obj_menu_guest_pers::on_inside() {
     for (obj_menu_control& menu : each<obj_menu_control>()) instance_destroy(menu.scr_locker);
 }
 
-void obj_menu_car::car_init(int car_type, int rider_type) {
-    const std::string number = number_text(car_type + 1);
+void obj_menu_car::car_init(int car_t, int pers_t) {
+    const std::string number = number_text(car_t + 1);
     set_image(loadSprite("menu/cars/car" + number + ".json", "spr_menu_car_" + number));
     skeleton().play("drive");
     pers = create_rider();
-    pers->dress_as(rider_type);
+    pers->dress_as(pers_t);
     move(x);
 }
 
@@ -139,7 +139,7 @@ void obj_menu_car::out() {
 }
 
 void obj_menu_car::on_step() {
-    if (!std::exchange(has_sounded_, true)) snd(snd_menu_approaching_car);
+    if (!std::exchange(_sound_played, true)) snd(snd_menu_approaching_car);
 }
 
 void obj_menu_car::on_draw() {
@@ -154,12 +154,12 @@ MenuRider& obj_menu_guest_car::create_rider() {
 
 void obj_menu_guest_car::on_step() {
     obj_menu_car::on_step();
-    if (pers && x - cur_speed_ < braking_x) targ_speed_ = 0;
-    cur_speed_ += 0.5 * sign(targ_speed_ - cur_speed_);
-    move(x - cur_speed_);
-    if (cur_speed_ == 0) {
+    if (pers && x - cur_speed < braking_x) targ_speed = 0;
+    cur_speed += 0.5 * sign(targ_speed - cur_speed);
+    move(x - cur_speed);
+    if (cur_speed == 0) {
         out();
-        targ_speed_ = cruising_speed;
+        targ_speed = cruising_speed;
     }
     if (x < global().view_x - off_screen) destroy_now();
 }

@@ -45,8 +45,8 @@ protected:
     virtual void on_inside() {}
 
 private:
-    double spd_ = 0;
-    bool go_in_ = false;
+    double spd = 0;
+    bool go_in = false;
 };
 
 /// A guest. The first to come opens the door; the last closes it and gives the screen back to the player.
@@ -68,7 +68,7 @@ public:
     /// Null once they are out.
     Ref<MenuRider> pers;
 
-    void car_init(int car_type, int rider_type);
+    void car_init(int car_t, int pers_t);
     void move(double new_x);
     void out();
 
@@ -82,7 +82,7 @@ protected:
     Vec2 seat() const;
 
 private:
-    bool has_sounded_ = false;
+    bool _sound_played = false;
 };
 
 /// Pulls up at the door, lets its guest out and drives on.
@@ -98,8 +98,8 @@ protected:
 private:
     static constexpr double cruising_speed = 10;
 
-    double cur_speed_ = cruising_speed;
-    double targ_speed_ = cruising_speed;
+    double cur_speed = cruising_speed;
+    double targ_speed = cruising_speed;
     int chauffeur_type_ = 0;
 };
 

@@ -26,20 +26,14 @@
 
 namespace {
 
-struct SuiteWindow {
-    /// From the facade's centre.
-    Vec2 offset;
-    int price;
-};
-
-constexpr SuiteWindow windows[room_cnt] = {
-    {{-217, -72}, 699}, {{-217, 53}, 299}, {{-217, 179}, 0}, {{218, -72}, 999}, {{218, 53}, 499}, {{218, 179}, 99},
-};
+/// The suites' windows, from the facade's centre.
+constexpr Vec2 pos_arr[room_cnt] = {{-217, -72}, {-217, 53}, {-217, 179}, {218, -72}, {218, 53}, {218, 179}};
+constexpr int unlock_prices[room_cnt] = {699, 299, 0, 999, 499, 99};
 constexpr int first_suite = 2;
 constexpr int second_suite = 5;
 
-/// From the arc's centre.
-constexpr Vec2 star_corners[] = {{-110.5, -2.5}, {-71.5, -33.5}, {-20.5, -47.5}, {33.5, -36.5}, {70.5, -1.5}};
+/// The stars' top left corners, from the arc's centre.
+constexpr Vec2 arr_stars[] = {{-110.5, -2.5}, {-71.5, -33.5}, {-20.5, -47.5}, {33.5, -36.5}, {70.5, -1.5}};
 
 constexpr int enter_alarm = 0;
 constexpr int tutorial_hint_alarm = 1;
@@ -71,7 +65,7 @@ void replace(Image& kept, Image fresh) {
 }  // namespace
 
 bool must_buy_second_suite() {
-    return coin_count() >= windows[second_suite].price && !is_suite_open(second_suite);
+    return coin_count() >= unlock_prices[second_suite] && !is_suite_open(second_suite);
 }
 
 void obj_menu_lock::on_create() {
@@ -92,17 +86,17 @@ void obj_menu_lock::on_draw() {
 }
 
 Rect obj_menu_hotel::window(int suite) const {
-    return Rect::centred(position() + windows[suite].offset, suite_window_size);
+    return Rect::centred(position() + pos_arr[suite], suite_window_size);
 }
 
 void obj_menu_hotel::on_create() {
     set_image(loadSprite("menu/hotel.png", "spr_menu_hotel"));
     for (int suite = 0; suite < room_cnt; ++suite) {
         const std::string number = number_text(suite);
-        previews_[suite] = loadSprite("menu/screen_" + number + ".png", "spr_menu_screen_" + number);
+        scr_arr[suite] = loadSprite("menu/screen_" + number + ".png", "spr_menu_screen_" + number);
         if (is_suite_open(suite)) continue;
-        locks_[suite] = instance_create<obj_menu_lock>(window(suite).centre() + Vec2{30, 0}, depth - 1);
-        locks_[suite]->price = windows[suite].price;
+        lock_arr[suite] = instance_create<obj_menu_lock>(window(suite).centre() + Vec2{30, 0}, depth - 1);
+        lock_arr[suite]->price = unlock_prices[suite];
     }
     instance_create<obj_menu_door>({x, y + 107}, depth - 1);
     if (tutorial_over()) {
@@ -113,7 +107,7 @@ void obj_menu_hotel::on_create() {
 }
 
 void obj_menu_hotel::on_press() {
-    if (std::exchange(md_, true) || transition) return;
+    if (std::exchange(md, true) || transition) return;
     for (int suite = 0; suite < room_cnt; ++suite) {
         if (takes_taps(suite) && window(suite).contains(mt_mouse())) return tap_window(suite);
     }
@@ -123,7 +117,7 @@ void obj_menu_hotel::tap_window(int suite) {
     if (is_suite_open(suite)) {
         if (tutorial_stage() == Tutorial::menu) set_tutorial_stage(Tutorial::fish);
         choose_room(suite);
-    } else if (windows[suite].price <= coin_count()) {
+    } else if (unlock_prices[suite] <= coin_count()) {
         unlock(suite);
     } else {
         blink_coin_plate();
@@ -136,13 +130,13 @@ void obj_menu_hotel::unlock(int suite) {
     const int guest_type = guest_type_not_staying();
     suite_record(suite).set("locked", false);
     suite_record(suite).set("pers", guest_type);
-    remove_coins(windows[suite].price);
+    remove_coins(unlock_prices[suite]);
     fill_wish_lists(suite);
     clear_all_room_wish(suite);
     add_room_wish(suite);
     save_hotel_data();
 
-    if (locks_[suite]) locks_[suite]->destroy = true;
+    if (lock_arr[suite]) lock_arr[suite]->destroy = true;
     for (obj_menu_control& menu : each<obj_menu_control>()) menu.bring_guest(guest_type, off_screen);
 }
 
@@ -197,15 +191,15 @@ void obj_menu_hotel::hint_at_second_suite() {
 
 void obj_menu_hotel::on_draw() {
     for (int suite = 0; suite < room_cnt; ++suite) draw_window(suite);
-    heart_cntr_ += 0.1;
-    if (at_least(heart_cntr_, 1)) heart_cntr_ = 1 - room_cnt;
+    heart_cntr += 0.1;
+    if (at_least(heart_cntr, 1)) heart_cntr = 1 - room_cnt;
     draw_self();
     draw_stars();
 }
 
 void obj_menu_hotel::draw_window(int suite) const {
-    draw_image(previews_[suite], {.at = window(suite).centre()});
-    if (locks_[suite]) return draw_rect(window(suite), colors::black, 0.6);
+    draw_image(scr_arr[suite], {.at = window(suite).centre()});
+    if (lock_arr[suite]) return draw_rect(window(suite), colors::black, 0.6);
     const std::optional<int> guest = guest_of(suite);
     if (guest && !is_guest_arriving(*guest) && !global().guest_check_in) draw_guest(suite, *guest);
 }
@@ -215,20 +209,21 @@ void obj_menu_hotel::draw_guest(int suite, int guest_type) const {
     draw_image(Image::builtin("spr_guest_portraits"), {.at = centre - Vec2{75, 0}, .scale = both(0.8)}, guest_type);
     draw_mood_dial(get_room_mood(suite), {.at = centre + Vec2{65, 15}, .scale = both(0.8)});
     if (!has_room_wish(suite)) return;
-    const double hop = 10 * std::sin(radians(180 * clamp(heart_cntr_ + suite, 0, 1)));
+    const double hop = 10 * std::sin(radians(180 * clamp(heart_cntr + suite, 0, 1)));
     draw_image(Image::builtin("spr_marker_wish"), {.at = centre - Vec2{45, 25 + hop}});
 }
 
 void obj_menu_hotel::draw_stars() const {
     const Vec2 centre{x, y - 210};
-    draw_image(loadSprite("menu/stars_empty.png", "menu/stars_empty"), {.at = centre});
+    const Image spr_stars_empty = loadSprite("menu/stars_empty.png", "menu/stars_empty");
+    draw_image(spr_stars_empty, {.at = centre});
     const double rating = global().hotel_data.number("hotel_rate");
-    for (int index = 0; index < std::ssize(star_corners) && index < rating; ++index) {
+    for (int index = 0; index < std::ssize(arr_stars) && index < rating; ++index) {
         const std::string name = "menu/star_full_" + number_text(index + 1);
         const Image star = loadSprite(name + ".png", name);
         const double unfilled = star.height() * (1 - std::min(rating - index, 1.0));
         draw_image_part(star, {0, unfilled, star.width(), star.height()},
-                        {.at = centre + star_corners[index] + Vec2{0, unfilled}});
+                        {.at = centre + arr_stars[index] + Vec2{0, unfilled}});
     }
 }
 

@@ -29,7 +29,7 @@ public:
 
     void on_create() override;
     void on_press() override;
-    void on_global_release() override { md_ = false; }
+    void on_global_release() override { md = false; }
     void on_alarm(int index) override;
     void on_draw() override;
     void on_post_draw() override;
@@ -44,12 +44,13 @@ private:
     void draw_guest(int suite, int guest_type) const;
     void draw_stars() const;
 
-    std::array<Image, room_cnt> previews_;
-    std::array<Ref<obj_menu_lock>, room_cnt> locks_;
+    /// What is seen through each window.
+    std::array<Image, room_cnt> scr_arr;
+    std::array<Ref<obj_menu_lock>, room_cnt> lock_arr;
     /// A finger is on it.
-    bool md_ = false;
+    bool md = false;
     /// A window's wish marker hops while this plus its number runs from 0 to 1.
-    double heart_cntr_ = -1;
+    double heart_cntr = -1;
 };
 
 /// Once the cheapest suite can be afforded, the menu lets the player do nothing else until it is bought.

@@ -53,13 +53,13 @@ void obj_bg::on_draw() {
     draw_across_view(image(), position());
 }
 
-Clouds::Clouds() : clouds_(dice().integer(4, 10)) {
+Clouds::Clouds() : clouds(dice().integer(4, 10)) {
     const int wind = dice().pick({-1, 1});
-    for (Cloud& cloud : clouds_) {
+    for (Cloud& cloud : clouds) {
         cloud = {.at = {10.0 * dice().integer(-20, 123), 1.0 * dice().integer(0, 100)},
-                 .speed = dice().real(1, 2) * wind,
-                 .shape = dice().integer(0, 1),
-                 .scale_x = dice().pick({-1.0, 1.0})};
+                 .spd = dice().real(1, 2) * wind,
+                 .spr = dice().integer(0, 1),
+                 .scl = dice().pick({-1.0, 1.0})};
     }
 }
 
@@ -67,23 +67,23 @@ void Clouds::drift() {
     // A very wide view pushes both ends outwards, so that no cloud is seen to jump.
     const double left = std::min(-400.0, global().view_x - 200);
     const double right = std::max(1400.0, global().view_x_2 + 200);
-    for (Cloud& cloud : clouds_) {
-        cloud.at.x += cloud.speed;
+    for (Cloud& cloud : clouds) {
+        cloud.at.x += cloud.spd;
         if (cloud.at.x < left) cloud.at.x += right - left;
         if (cloud.at.x > right) cloud.at.x -= right - left;
     }
 }
 
 void Clouds::draw() const {
-    const Image shapes[] = {loadSprite("menu/cloud_0.png", "spr_menu_cloud_0"),
-                            loadSprite("menu/cloud_1.png", "spr_menu_cloud_1")};
-    for (const Cloud& cloud : clouds_) draw_image(shapes[cloud.shape], {.at = cloud.at, .scale = {cloud.scale_x, 1}});
+    const Image c_spr_arr[] = {loadSprite("menu/cloud_0.png", "spr_menu_cloud_0"),
+                               loadSprite("menu/cloud_1.png", "spr_menu_cloud_1")};
+    for (const Cloud& cloud : clouds) draw_image(c_spr_arr[cloud.spr], {.at = cloud.at, .scale = {cloud.scl, 1}});
 }
 
 void obj_menu_night_sky::on_create() {
     set_image(loadSprite("menu/night_sky.png"));
     image().set_origin({image().width() / 2, image().height()});
-    spr_sun_ = loadSprite("menu/sun.png");
+    spr_sun = loadSprite("menu/sun.png");
     angle = noon;
     // The night is a half disc, which has to reach the corners of the widest view.
     scale = both(std::max(1.0, distance(position(), global().view_box().corner()) / image().height()));
@@ -91,12 +91,12 @@ void obj_menu_night_sky::on_create() {
 }
 
 bool obj_menu_night_sky::is_changing() const {
-    return scr_lock_ || angle != noon;
+    return scr_lock || angle != noon;
 }
 
 void obj_menu_night_sky::change_day() {
     if (is_changing()) return;
-    scr_lock_ = create_invisible_locker();
+    scr_lock = create_invisible_locker();
     snd(snd_day_change);
 }
 
@@ -110,14 +110,14 @@ void obj_menu_night_sky::on_step() {
     if (nearly(angle, midnight)) request_interstitial();
     if (angle < next_noon) return;
     angle = noon;
-    instance_destroy(scr_lock_);
+    instance_destroy(scr_lock);
 }
 
 void obj_menu_night_sky::on_draw() {
     // At rest the night hangs out of sight behind the street.
     if (is_changing()) draw_self();
     const double sun_angle = angle - 10;
-    draw_image(spr_sun_, {.at = position() + rotated({0, 625}, sun_angle), .angle = sun_angle});
+    draw_image(spr_sun, {.at = position() + rotated({0, 625}, sun_angle), .angle = sun_angle});
 }
 
 void obj_menu_night_sky::on_draw_gui() {

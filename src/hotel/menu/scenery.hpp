@@ -28,13 +28,14 @@ public:
 private:
     struct Cloud {
         Vec2 at;
-        double speed;
-        int shape;
+        double spd;
+        /// Which of the two pictures.
+        int spr;
         /// -1 mirrors it.
-        double scale_x;
+        double scl;
     };
 
-    std::vector<Cloud> clouds_;
+    std::vector<Cloud> clouds;
 };
 
 /// A wheel that turns about a point below the screen, with the night on one side and the sun on the other.
@@ -51,8 +52,8 @@ public:
     void on_draw_gui() override;
 
 private:
-    Image spr_sun_;
-    Ref<obj_screen_locker> scr_lock_;
+    Image spr_sun;
+    Ref<obj_screen_locker> scr_lock;
 };
 
 /// In front of the street and its cars.

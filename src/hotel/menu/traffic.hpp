@@ -16,11 +16,13 @@ public:
 
 private:
     struct Entry {
-        Ref<obj_menu_car> car;
-        double speed;
+        /// The car itself.
+        Ref<obj_menu_car> ids;
+        double spd;
     };
 
-    std::vector<Entry> cars_;
-    bool new_res_ = false;
+    std::vector<Entry> cars;
+    /// New cars all come at one speed.
+    bool new_res = false;
     int steps_without_stopping_ = 0;
 };

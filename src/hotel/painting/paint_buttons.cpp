@@ -31,7 +31,9 @@ void obj_paint_btn_palitra::on_click() {
 
 void obj_paint_btn_palitra::on_draw_gui() {
     const bool is_selected = screen && screen->selected_color == ind;
-    draw_image(loadSprite("painting/shadow.png", "spr_paint_btn_podl"),
+    // The underlay, which lights up round the chosen colour.
+    const Image podloshka = loadSprite("painting/shadow.png", "spr_paint_btn_podl");
+    draw_image(podloshka,
                {.at = position(), .scale = both(1.1), .tint = is_selected ? Color{255, 160, 64} : colors::white});
     draw_self();
     draw_image(loadSprite("painting/light.png", "spr_paint_btn_palitra_light"),

@@ -66,9 +66,9 @@ void obj_paint_controller::on_create() {
         const int row = color / 2;
         add_button<obj_paint_btn_palitra>({170.0 + 95 * (color % 2), 64.0 + 80 * row}, color);
     }
-    btn_close_ = add_button<obj_paint_btn_close>({745, 61});
-    btn_accept_ = add_button<obj_paint_btn_accept>({745, 397});
-    lentochka_ = instance_create<obj_planshet_lentochka>(position() + Vec2{810, 405}, depth + 1);
+    btn_close = add_button<obj_paint_btn_close>({745, 61});
+    btn_accept = add_button<obj_paint_btn_accept>({745, 397});
+    lentochka = instance_create<obj_planshet_lentochka>(position() + Vec2{810, 405}, depth + 1);
     alarm[0] = 1;
 }
 
@@ -81,8 +81,8 @@ void obj_paint_controller::on_alarm(int) {
 void obj_paint_controller::on_destroy() {
     lift_brush();
     for (PaintButton* button : buttons_) instance_destroy(button);
-    instance_destroy(lentochka_);
-    instance_destroy(scr_);
+    instance_destroy(lentochka);
+    instance_destroy(scr);
     part_.reset();
 }
 
@@ -93,47 +93,47 @@ void obj_paint_controller::set_buttons_touch(bool enabled) {
 void obj_paint_controller::slide(const Path& path, const Path& ribbon_path) {
     follow_path(path, slide_speed);
     for (PaintButton* button : buttons_) button->follow_path(path, slide_speed);
-    lentochka_->follow_path(ribbon_path, slide_speed);
+    lentochka->follow_path(ribbon_path, slide_speed);
 }
 
 void obj_paint_controller::open_path() {
-    scr_ = create_tablet_shield(depth);
+    scr = create_tablet_shield(depth);
     for (obj_btn_home& home : each<obj_btn_home>()) home.hide();
     move_coin_plate({0, -128});
 
     const Vec2 rest{start_offset_x - x, 0};
     const Vec2 rebound = rest * 0.9;
-    const Vec2 tuck{lentochka_->tuck(), 0};
+    const Vec2 tuck{lentochka->tuck(), 0};
     slide({{{}, 0.2}, {rest, 0.4}, {rebound, 0.2}, {rest, 0.4}},
           {{{}, 0.2}, {rest - tuck, 0.3}, {rebound - tuck, 0.4}, {rest - tuck, 0.4}});
 }
 
 void obj_paint_controller::close(bool save_result) {
     if (!part_) return destroy_now();
-    if (is_closing_) return;
-    is_closing_ = true;
+    if (out_go) return;
+    out_go = true;
     change_.reset();
     lift_brush();
     set_buttons_touch(false);
     mt_enable = false;
 
     const Vec2 away{start_offset_x - image().width() - x, 0};
-    slide({{{}, 0.2}, {away, 0.6}}, {{{}, 0.2}, {away + Vec2{lentochka_->tuck(), 0}, 0.4}});
+    slide({{{}, 0.2}, {away, 0.6}}, {{{}, 0.2}, {away + Vec2{lentochka->tuck(), 0}, 0.4}});
     report(save_result ? "tap_done" : "tap_close");
     if (save_result) save();
 }
 
 void obj_paint_controller::on_path_end() {
-    if (!is_closing_) return;
+    if (!out_go) return;
     for (obj_btn_home& home : each<obj_btn_home>()) home.show();
     move_coin_plate({});
     destroy_now();
 }
 
 void obj_paint_controller::open_part() {
-    part_.emplace(paint_sets_[item_ind_], take_painting_number());
-    autocomplate_ = 0;
-    btn_accept_->show_whether_last(is_last_part());
+    part_.emplace(paint_sets_[item_ind], take_painting_number());
+    autocomplate = 0;
+    btn_accept->show_whether_last(is_last_part());
 }
 
 void obj_paint_controller::save() {
@@ -141,11 +141,11 @@ void obj_paint_controller::save() {
     if (!files) return;
     // Before the room names the files, or a later painting could be given their number.
     save_setting();
-    updatePaintedInfo(files->sprite, files->paint, item_ind_, part_->coverage().color());
+    updatePaintedInfo(files->name_save_sprite, files->name_mask, item_ind, part_->coverage().color());
 }
 
 void obj_paint_controller::accept() {
-    if (!part_ || change_ || is_closing_) return;
+    if (!part_ || change_ || out_go) return;
     if (is_last_part()) {
         close(true);
     } else {
@@ -154,7 +154,7 @@ void obj_paint_controller::accept() {
 }
 
 void obj_paint_controller::change_element() {
-    report("tap_next", std::to_string(item_ind_ + 1));
+    report("tap_next", std::to_string(item_ind + 1));
     change_ = PartChange();
     lift_brush();
     set_buttons_touch(false);
@@ -162,28 +162,28 @@ void obj_paint_controller::change_element() {
 
 void obj_paint_controller::advance_change() {
     PartChange& change = *change_;
-    change.speed.move(true);
-    change.yshift += shift_base_speed * change.speed.evaluate(0);
+    change.animCurve.move(true);
+    change.yshift += shift_base_speed * change.animCurve.evaluate(0);
 
     const double top = pos_draw.y + change.yshift - part_->size().y / 2;
-    if (change.is_next_shown && change.yshift > -45) {
+    if (change.is_can_stop_move && change.yshift > -45) {
         change_.reset();
         set_buttons_touch(true);
-    } else if (!change.is_next_shown && top > screen_area.bottom + 50) {
+    } else if (!change.is_can_stop_move && top > screen_area.bottom + 50) {
         change.yshift = -change.yshift;
-        change.is_next_shown = true;
+        change.is_can_stop_move = true;
         next_element();
     }
 }
 
 void obj_paint_controller::next_element() {
     save();
-    ++item_ind_;
+    ++item_ind;
     open_part();
 }
 
 void obj_paint_controller::on_press() {
-    if (change_ || is_closing_ || btn_accept_->btn_frozen || btn_close_->btn_frozen) return;
+    if (change_ || out_go || btn_accept->btn_frozen || btn_close->btn_frozen) return;
     brush_ = mt_mouse() - position() - pos_draw;
 }
 
@@ -193,15 +193,15 @@ void obj_paint_controller::lift_brush() {
 }
 
 void obj_paint_controller::paint() {
-    const bool is_filling = autocomplate_ > 0;
-    if (is_filling) --autocomplate_;
+    const bool is_filling = autocomplate > 0;
+    if (is_filling) --autocomplate;
     if (!brush_) return;
     const Vec2 from = std::exchange(*brush_, mt_mouse() - position() - pos_draw);
     if (is_filling) return;
 
     if (!audio().is_playing(snd_paint_foam_glass)) snd(snd_paint_foam_glass);
     const Coverage::Stroke stroke = part_->stroke(from, *brush_, selected_color);
-    if (stroke == Coverage::Stroke::filled) autocomplate_ = fill_frames;
+    if (stroke == Coverage::Stroke::filled) autocomplate = fill_frames;
     if (in_lesson(Tutorial::paint) && selected_color == wished_paint_color()) tell_tutorial(stroke);
 }
 
@@ -214,8 +214,9 @@ void obj_paint_controller::on_step() {
 void obj_paint_controller::on_draw_gui() {
     if (!part_) return;
     draw_self();
-    draw_image(loadSprite("painting/paint_podlojka.png", "spr_paint_paint_podlojka"),
-               {.at = position() + Vec2{216, 229}});
+    // The board under the palette.
+    const Image spr_podlojka = loadSprite("painting/paint_podlojka.png", "spr_paint_paint_podlojka");
+    draw_image(spr_podlojka, {.at = position() + Vec2{216, 229}});
     {
         const WithShader clip = clip_to_tablet_screen(screen_area.moved(position()));
         part_->draw(position() + pos_draw + Vec2{0, change_ ? change_->yshift : 0});
@@ -227,9 +228,11 @@ void obj_paint_controller::on_draw_gui() {
 void obj_paint_controller::draw_coverage() const {
     const Coverage& coverage = part_->coverage();
     const Vec2 middle = position() + pos_draw;
-    const int collected = coverage.count_of(selected_color);
-    const double total = static_cast<double>(coverage.cells().size());
-    draw_text(Font3, fmt::format("proc {:.0f}% {}/{}", total > 0 ? 100 * collected / total : 0, collected, total),
+    const int collect_points = coverage.count_of(selected_color);
+    const double summ_points = static_cast<double>(coverage.cells().size());
+    draw_text(Font3,
+              fmt::format("proc {:.0f}% {}/{}", summ_points > 0 ? 100 * collect_points / summ_points : 0,
+                          collect_points, summ_points),
               {.at = middle - part_->size() / 2 - both(50), .tint = colors::red});
     for (const Coverage::Cell& cell : coverage.cells()) {
         if (cell.color != selected_color) draw_disc(middle + cell.at, 3, colors::red);

@@ -23,7 +23,7 @@ public:
     void accept();
     /// Parts that were accepted earlier stay painted in any case.
     void close(bool save_result);
-    bool is_closing() const { return is_closing_; }
+    bool is_closing() const { return out_go; }
     /// Null until the first part has been opened.
     const PaintedPart* part() const { return part_ ? &*part_ : nullptr; }
 
@@ -40,9 +40,10 @@ public:
 private:
     /// The finished part drops out at the bottom, and the next one comes in from the top.
     struct PartChange {
-        AnimationCurve speed{curve_scroll, 0.08};
+        AnimationCurve animCurve{curve_scroll, 0.08};
         double yshift = 0;
-        bool is_next_shown = false;
+        /// The next part is the one that shows, and stops once it is in place.
+        bool is_can_stop_move = false;
     };
 
     template <class Button, class... Arguments>
@@ -51,7 +52,7 @@ private:
     void slide(const Path& path, const Path& ribbon_path);
     void open_path();
 
-    bool is_last_part() const { return item_ind_ + 1 >= std::ssize(paint_sets_); }
+    bool is_last_part() const { return item_ind + 1 >= std::ssize(paint_sets_); }
     void open_part();
     void save();
     void change_element();
@@ -63,19 +64,20 @@ private:
     void draw_coverage() const;
 
     std::vector<std::string> paint_sets_;
-    int item_ind_ = 0;
+    int item_ind = 0;
     std::optional<PaintedPart> part_;
     std::optional<PartChange> change_;
-    bool is_closing_ = false;
+    /// It is sliding out.
+    bool out_go = false;
 
     /// Where the finger was last, while it is down.
     std::optional<Vec2> brush_;
     /// Frames for which a part that has just filled itself takes no paint.
-    int autocomplate_ = 0;
+    int autocomplate = 0;
 
     std::vector<Ref<PaintButton>> buttons_;
-    Ref<obj_paint_btn_accept> btn_accept_;
-    Ref<obj_paint_btn_close> btn_close_;
-    Ref<obj_planshet_lentochka> lentochka_;
-    Ref<obj_screen_locker> scr_;
+    Ref<obj_paint_btn_accept> btn_accept;
+    Ref<obj_paint_btn_close> btn_close;
+    Ref<obj_planshet_lentochka> lentochka;
+    Ref<obj_screen_locker> scr;
 };

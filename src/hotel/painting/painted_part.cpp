@@ -24,10 +24,10 @@ bool is_plain_name(std::string_view name) {
 PaintedPart::PaintedPart(std::string paint_set, int number)
     : set_(std::move(paint_set)),
       number_(number),
-      base_(load("", "base")),
-      mask_(load("", "mask")),
-      savesize_base_(load("_savesize", "base")),
-      savesize_mask_(load("_savesize", "mask")),
+      base_(load_base("")),
+      mask_(load_mask("")),
+      savesize_base_(load_base("_savesize")),
+      savesize_mask_(load_mask("_savesize")),
       paint_(mask_.size()),
       coverage_(base_.size(), mask_) {
     const DrawInto into(paint_);
@@ -39,11 +39,15 @@ PaintedPart::~PaintedPart() {
 }
 
 std::string PaintedPart::file(std::string_view ending) const {
-    return fmt::format("painting/{0}/{0}{1}.png", set_, ending);
+    return fmt::format("painting/{0}/{0}{1}", set_, ending);
 }
 
-Image PaintedPart::load(const std::string& size_name, const std::string& layer) const {
-    return loadSprite(file(size_name + "_" + layer), "spr_item_" + layer + set_ + size_name);
+Image PaintedPart::load_base(const std::string& size_name) const {
+    return loadSprite(file(size_name + "_base.png"), "spr_item_base" + set_ + size_name);
+}
+
+Image PaintedPart::load_mask(const std::string& size_name) const {
+    return loadSprite(file(size_name + "_mask.png"), "spr_item_mask" + set_ + size_name);
 }
 
 Coverage::Stroke PaintedPart::stroke(Vec2 from, Vec2 to, int color) {
@@ -93,8 +97,9 @@ Surface PaintedPart::compose() const {
 
 std::optional<PaintedPart::Files> PaintedPart::save() const {
     const std::string name = fmt::format("_mask_custom{}", number_);
-    const Files files{file(name + "_savesize"), file(name)};
-    if (is_plain_name(set_) && paint_.save_png(files.paint) && compose().save_png(files.sprite)) return files;
+    const Files files{file(name + "_savesize.png"), file(name + ".png")};
+    if (is_plain_name(set_) && paint_.save_png(files.name_mask) && compose().save_png(files.name_save_sprite))
+        return files;
     sd("painting not saved", set_);
     return {};
 }

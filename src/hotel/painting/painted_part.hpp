@@ -11,9 +11,9 @@ class PaintedPart {
 public:
     struct Files {
         /// The finished picture, which the items show from now on.
-        std::string sprite;
+        std::string name_save_sprite;
         /// The paint alone.
-        std::string paint;
+        std::string name_mask;
     };
 
     /// `number` tells its files from those of every other painting.
@@ -32,7 +32,8 @@ public:
 
 private:
     std::string file(std::string_view ending) const;
-    Image load(const std::string& size_name, const std::string& layer) const;
+    Image load_base(const std::string& size_name) const;
+    Image load_mask(const std::string& size_name) const;
     Surface compose() const;
 
     std::string set_;

@@ -29,8 +29,8 @@ void add_slice(obj_room_controller& room, int end) {
 }  // namespace
 
 void obj_house_controller::init(int storey, int side) {
-    house_floor_ = storey;
-    house_direct_ = side;
+    house_floor = storey;
+    house_direct = side;
     load_house();
 }
 
@@ -41,18 +41,18 @@ void obj_house_controller::load_house() {
 }
 
 void obj_house_controller::save_house() const {
-    save_struct(data_, path);
+    save_struct(data, path);
 }
 
 void obj_house_controller::update_house(Record house) {
-    data_ = std::move(house);
-    const int side = house_direct_;
+    data = std::move(house);
+    const int side = house_direct;
     Rooms rooms;
-    const List entries = data_.list("rooms");
+    const List entries = data.list("rooms");
     for (const Value& value : entries) {
         const Record entry = value.record();
         const double house_x = entry.number("_x", room_centre.x);
-        if (!nearly(entry.number("_y"), room_centre.y - storey_height * house_floor_)) continue;
+        if (!nearly(entry.number("_y"), room_centre.y + default_height * house_floor)) continue;
         if (outwards(house_x, side) <= 0) continue;
         rooms.push_back(&create_room(entry.text("_path"), {house_x - hall_width * side, room_centre.y}, true));
     }
@@ -74,9 +74,9 @@ obj_room_controller& obj_house_controller::create_room(const std::string& name, 
         sd("The house names a room outside the saved ones:", name);
         room.init("", Record());
     }
-    add_slice<obj_debug_between_room_wall_back>(room, house_direct_);
+    add_slice<obj_debug_between_room_wall_back>(room, house_direct);
     if (!loading) {
-        data_.ensure_list("rooms").push_back(
+        data.ensure_list("rooms").push_back(
             Record{{"_x", at.x}, {"_y", at.y}, {"_width", room.room_data.width()}, {"_path", name}});
     }
     return room;
@@ -89,8 +89,8 @@ void obj_house_controller::delete_last_doors(const Rooms& inside_out) const {
 
 void obj_house_controller::add_door_to_start_room(const Rooms& inside_out) const {
     const auto start = std::ranges::find_if(
-        inside_out, [&](const obj_room_controller* room) { return at_least(outwards(room->x, house_direct_), 0); });
+        inside_out, [&](const obj_room_controller* room) { return at_least(outwards(room->x, house_direct), 0); });
     if (start == inside_out.end()) return;
-    add_slice<obj_debug_between_room_wall_back>(**start, -house_direct_);
-    add_slice<obj_debug_between_room_wall_front>(**start, -house_direct_);
+    add_slice<obj_debug_between_room_wall_back>(**start, -house_direct);
+    add_slice<obj_debug_between_room_wall_front>(**start, -house_direct);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "items/depth_layers.hpp"
 
 #include "engine/storage/record.hpp"
 #include "engine/world/instance.hpp"
@@ -12,6 +13,8 @@ class obj_room_controller;
 class obj_house_controller : public Instance {
 public:
     static constexpr std::string_view path = "houses/test_house_0.json";
+    /// From one storey to the one above.
+    static constexpr double default_height = -storey_height;
 
     /// The side is -1 for the left and 1 for the right.
     void init(int storey, int side);
@@ -29,7 +32,7 @@ private:
     void delete_last_doors(const Rooms& inside_out) const;
     void add_door_to_start_room(const Rooms& inside_out) const;
 
-    Record data_;
-    int house_floor_ = -1;
-    int house_direct_ = 0;
+    Record data;
+    int house_floor = -1;
+    int house_direct = 0;
 };

@@ -24,8 +24,8 @@ bool is_in_floor_scene() {
     return the<obj_debug_house_loader_controller>() != nullptr;
 }
 
-mtObj* touch_target_of(const obj_room_controller::Member& member, const Instance* only) {
-    return !only || member.object == only ? cast<mtObj>(member.object) : nullptr;
+mtObj* touch_target_of(const obj_room_controller::Member& member, const Instance* inst) {
+    return !inst || member.object == inst ? cast<mtObj>(member.object) : nullptr;
 }
 
 }  // namespace
@@ -131,15 +131,15 @@ void obj_room_controller::_remove_instance_from_objs(obj_item& item) {
     if (was_member) save_room();
 }
 
-void obj_room_controller::deactivate_objects_in_room(const Instance* only) {
+void obj_room_controller::deactivate_objects_in_room(const Instance* inst) {
     for (const Member& member : room_items) {
-        if (mtObj* target = touch_target_of(member, only)) target->mt_enable = false;
+        if (mtObj* target = touch_target_of(member, inst)) target->mt_enable = false;
     }
 }
 
-void obj_room_controller::activate_objects_in_room(const Instance* only) {
+void obj_room_controller::activate_objects_in_room(const Instance* inst) {
     for (const Member& member : room_items) {
-        if (mtObj* target = touch_target_of(member, only)) target->mt_enable = member.mt_info;
+        if (mtObj* target = touch_target_of(member, inst)) target->mt_enable = member.mt_info;
     }
 }
 

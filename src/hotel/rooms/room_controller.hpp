@@ -42,8 +42,8 @@ public:
 
     void _add_instance_to_objs(obj_item& item) override;
     void _remove_instance_from_objs(obj_item& item) override;
-    void deactivate_objects_in_room(const Instance* only = nullptr) override;
-    void activate_objects_in_room(const Instance* only = nullptr) override;
+    void deactivate_objects_in_room(const Instance* inst = nullptr) override;
+    void activate_objects_in_room(const Instance* inst = nullptr) override;
     void change_light() override;
 
     void on_step() override;

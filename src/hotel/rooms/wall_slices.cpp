@@ -22,7 +22,7 @@ constexpr WallSlice::Vertex back_wall[] = {
     {-11, -35, 171, {0, 0.265}}, {-11, -10, 171, {0.387, 0.265}},
     {-11, -35, 645, {0, 1}},     {-11, -10, 645, {0.387, 1}},
 };
-constexpr WallSlice::Vertex arch[] = {
+constexpr WallSlice::Vertex arch_points[] = {
     {-11,   6,   0, {0, 0}},     {11, 28,   0, {1, 0}},
     {-11,   6, 149, {0, 0.231}}, {11, 28, 149, {1, 0.231}},
     {-11,  -3, 149, {0, 0.231}}, {11, 19, 149, {1, 0.231}},
@@ -35,14 +35,14 @@ constexpr WallSlice::Vertex front_wall[] = {
     {-11, 5,   0, {0, 0}}, {-11, 28,   0, {1, 0}},
     {-11, 5, 800, {0, 1}}, {-11, 28, 800, {1, 1}},
 };
-constexpr WallSlice::Vertex cut_face[] = {
+constexpr WallSlice::Vertex slice_points[] = {
     {-12, 27,   0, {0, 0}}, {12, 48,   0, {1, 0}},
     {-12, 27, 800, {0, 1}}, {12, 48, 800, {1, 1}},
 };
 // clang-format on
 
-constexpr WallSlice::Shape back_shape{-10, back_wall, "", arch, "spr_new_arch"};
-constexpr WallSlice::Shape front_shape{-130, front_wall, "_front", cut_face, "spr_new_wall_slice"};
+constexpr WallSlice::Shape back_shape{-10, back_wall, "", arch_points, "spr_new_arch"};
+constexpr WallSlice::Shape front_shape{-130, front_wall, "_front", slice_points, "spr_new_wall_slice"};
 constexpr double wall_thickness = 22;
 
 /// By the number in the name of a wall's picture.
@@ -89,9 +89,9 @@ void WallSlice::on_step() {
 
 void WallSlice::on_draw() {
     if (pos >= 0) {
-        draw_face(tex_left_wall, shape_.side, 0);
+        draw_face(tex_left_wall, shape_.wall_points, 0);
     } else {
-        draw_face(tex_right_wall, shape_.side, wall_thickness);
+        draw_face(tex_right_wall, shape_.wall_points, wall_thickness);
     }
     draw_face(Image::builtin(shape_.edge_picture), shape_.edge, 0);
 }
@@ -100,7 +100,7 @@ void WallSlice::draw_face(Image picture, std::span<const Vertex> vertices, doubl
     const Vec2 top{x + shift, y - storey_height / 2};
     std::vector<StripPoint> strip;
     for (const Vertex& vertex : vertices) {
-        strip.push_back({top + Vec2{mix(vertex.start_x, vertex.final_x, pos), vertex.y}, vertex.uv});
+        strip.push_back({top + Vec2{mix(vertex._start_x, vertex._final_x, pos), vertex._y}, vertex.uv});
     }
     draw_strip(picture, strip);
 }

@@ -11,16 +11,16 @@ public:
     /// A corner of a triangle strip.
     struct Vertex {
         /// From the slice, at `pos` 0 and at 1.
-        double start_x;
-        double final_x;
+        double _start_x;
+        double _final_x;
         /// From the ceiling.
-        double y;
+        double _y;
         Vec2 uv;
     };
 
     struct Shape {
         int depth_level;
-        std::span<const Vertex> side;
+        std::span<const Vertex> wall_points;
         /// What follows the colour in the names of the side's pictures.
         std::string_view side_suffix;
         std::span<const Vertex> edge;

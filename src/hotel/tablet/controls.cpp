@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double signal_speed = 25;
+/// How far the ribbon's plate moves out.
+constexpr double podloshka_offset = 55;
 
 bool tutorial_allows_catalogue() {
     if (tutorial_over()) return true;
@@ -36,7 +38,7 @@ void obj_planshet_lentochka::on_press() {
     snd(fx_button);
     cleanAvailableButtons();
     papa->open_path();
-    podloshka_.reset();
+    plate_.reset();
     if (in_lesson(Tutorial::wish_list)) go_to_tutorial_step(decor_step::lift_icon, 3);
 }
 
@@ -48,28 +50,29 @@ void obj_planshet_lentochka::do_signal() {
     if (path_run) return;
     x = start_position.x;
     follow_path(bounce(start_position, start_position, start_position + Vec2{75, 0}, 0.2, 0.4), signal_speed);
-    podloshka_ = Plate();
+    plate_ = Plate();
 }
 
 void obj_planshet_lentochka::undo_signal(std::string_view picture_path) {
     follow_path(bounce(position(), position(), start_position, 0.2, 0.4), signal_speed);
-    if (!podloshka_) return;
-    podloshka_->move_back = true;
-    if (!picture_path.empty()) podloshka_->spr_item = loadSprite(picture_path);
+    if (!plate_) return;
+    plate_->move_back = true;
+    if (!picture_path.empty()) plate_->spr_item = loadSprite(picture_path);
 }
 
 void obj_planshet_lentochka::on_draw_gui() {
     draw_self();
-    if (!podloshka_) return;
+    if (!plate_) return;
     draw_plate();
-    podloshka_->offset = clamp(podloshka_->offset + (podloshka_->move_back ? -7 : 7), 0, 55);
-    if (podloshka_->offset == 0) podloshka_.reset();
+    double& offset = plate_->podloshka_offset_current;
+    offset = clamp(offset + (plate_->move_back ? -7 : 7), 0, podloshka_offset);
+    if (offset == 0) plate_.reset();
 }
 
 void obj_planshet_lentochka::draw_plate() const {
-    const Vec2 at{x - 35 + podloshka_->offset, y};
+    const Vec2 at{x - 35 + plate_->podloshka_offset_current, y};
     const Image plate = loadSprite("painting/rar_0.png", "spr_rar_0");
-    const Image item = podloshka_->spr_item;
+    const Image item = plate_->spr_item;
     draw_image(loadSprite("painting/back_arrow.png", "spr_back_arrow"), {.at = at - Vec2{70, 0}});
     draw_image(plate, {.at = at, .scale = both(0.5)});
     if (item) draw_image(item, {.at = at, .scale = both(scale_to_fit(item, 0.8 * plate.width() / 2))});

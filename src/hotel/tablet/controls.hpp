@@ -29,14 +29,15 @@ public:
 
 private:
     struct Plate {
-        double offset = 0;
+        /// How far it has moved out.
+        double podloshka_offset_current = 0;
         bool move_back = false;
         Image spr_item;
     };
 
     void draw_plate() const;
 
-    std::optional<Plate> podloshka_;
+    std::optional<Plate> plate_;
 };
 
 /// The box that comes down from the top of the screen to take a dragged item back into the catalogue.

@@ -86,8 +86,8 @@ void obj_decor_spawner_controller::open_when_closed(Kind screen, double screen_d
     if (!tablet->is_open && !tablet->busy) {
         instance_create(screen, {}, screen_depth);
     } else if (tablet->is_open && tablet->busy) {
-        obj_to_spawn_ = screen;
-        depth_to_spawn_ = screen_depth;
+        obj_to_spawn = screen;
+        depth_to_spawn = screen_depth;
     }
 }
 
@@ -96,5 +96,5 @@ void obj_decor_spawner_controller::closing(bool /*commit*/) {
 }
 
 void obj_decor_spawner_controller::closed() {
-    if (obj_to_spawn_) instance_create(std::exchange(obj_to_spawn_, {}), {}, depth_to_spawn_);
+    if (obj_to_spawn) instance_create(std::exchange(obj_to_spawn, {}), {}, depth_to_spawn);
 }

@@ -22,6 +22,6 @@ private:
     void get_avaiable_items();
     void take_out_of_stock(int index, const obj_item& item);
 
-    Kind obj_to_spawn_;
-    double depth_to_spawn_ = 0;
+    Kind obj_to_spawn;
+    double depth_to_spawn = 0;
 };

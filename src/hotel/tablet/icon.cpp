@@ -18,7 +18,10 @@ namespace {
 
 /// How far a finger or the list may stray before a press stops being one.
 constexpr double press_luft = 15;
-constexpr int hold_frames = 10;
+/// The frames that make a press a hold.
+constexpr int _time_def = 10;
+/// The picture's scale while it is dragged.
+constexpr double origin_scale = 1;
 constexpr double dragged_depth = -15009;
 constexpr double decor_coin_offer_depth = -15594;
 constexpr double skin_coin_offer_depth = -15954;
@@ -49,7 +52,7 @@ obj_planshet_icon::~obj_planshet_icon() {
 void obj_planshet_icon::on_create() {
     mt_gui = true;
     hand_set_box = Rect::centred({}, {cell_size, cell_size - 10});
-    start_depth_ = depth;
+    start_depth = depth;
 }
 
 void obj_planshet_icon::show(Image picture, double share_of_cell) {
@@ -73,39 +76,39 @@ bool obj_planshet_icon::costs_a_video() const {
 void obj_planshet_icon::on_press() {
     if (!parent || !parent->window().contains(mt_mouse())) return;
     if (!is_resting() || visual_selected || are_tablets_occupied()) return;
-    press_ = Press{mt_mouse(), parent->scroll_object->shift, hold_frames};
+    press_ = Press{mt_mouse(), parent->scroll_object->shift, _time_def};
 }
 
 void obj_planshet_icon::on_step() {
     if (press_) watch_press();
-    picture_scale_ = mix(picture_scale_, md ? 1 : use_scale, 0.3);
+    picture_scale_ = mix(picture_scale_, md ? origin_scale : use_scale, 0.3);
     if (is_move_by_curve) move_by_curve();
     if (md) {
         set_position(mt_mouse());
         depth = dragged_depth;
         parent->close();
     }
-    if (wait_reward_) {
-        set_position(*wait_reward_);
-        picture_scale_ = 1;
+    if (wait_reward) {
+        set_position(*wait_reward);
+        picture_scale_ = origin_scale;
         move_curve.clear();
-        if (!is_popup_open()) wait_reward_.reset();
+        if (!is_popup_open()) wait_reward.reset();
     }
 }
 
 void obj_planshet_icon::watch_press() {
     const Vec2 moved = mt_mouse() - press_->at;
     const double strayed = distance({}, moved);
-    const bool has_scrolled = std::abs(parent->scroll_object->shift - press_->shift) > press_luft;
+    const bool has_scrolled = std::abs(parent->scroll_object->shift - press_->pre_shift) > press_luft;
     // In the lesson the list stands still, so a pull in any direction can only mean the icon.
     const bool is_swipe =
         in_lesson(Tutorial::wish_list) ? strayed > press_luft : moved.x > press_luft && std::abs(moved.y) < press_luft;
-    const bool is_held = strayed <= 1.5 * press_luft && !has_scrolled && press_->frames_to_hold-- <= 0;
+    const bool is_held = strayed <= 1.5 * press_luft && !has_scrolled && press_->time-- <= 0;
 
     if (is_swipe || is_held) {
         press_.reset();
         if (is_only_tap()) return sd("cant_tap_on1", ind);
-        start_drag();
+        press_drag_element(true);
     } else if (strayed > press_luft || has_scrolled) {
         press_.reset();
         if (is_only_tap()) sd("cant_tap_on2", ind);
@@ -126,14 +129,22 @@ void obj_planshet_icon::on_global_release() {
         parent->scroll_object->left_pressed = false;
         tap();
     } else if (was_pressed && count <= 0) {
+        press_drag_element(false);
+    }
+}
+
+void obj_planshet_icon::press_drag_element(bool from_hold) {
+    parent->scroll_object->left_pressed = false;
+    if (are_tablets_occupied()) return;
+    snd(fx_button);
+    if (from_hold) {
+        start_drag();
+    } else {
         buy_without_drag();
     }
 }
 
 void obj_planshet_icon::start_drag() {
-    parent->scroll_object->left_pressed = false;
-    if (are_tablets_occupied()) return;
-    snd(fx_button);
     md = is_copy_out_ = true;
 
     if (!in_lesson(Tutorial::wish_list)) return;
@@ -149,13 +160,13 @@ void obj_planshet_icon::fly_home() {
 
 void obj_planshet_icon::move_end() {
     is_move_by_curve = is_copy_out_ = false;
-    depth = start_depth_;
+    depth = start_depth;
 }
 
 /// True when an item has come into the room.
 bool obj_planshet_icon::drop() {
     if (count <= 0 && costs_a_video()) {
-        wait_reward_ = position();
+        wait_reward = position();
         is_copy_out_ = false;
         offer_video(reward_video_decor_get_spawn, OfferCaption::place_item);
         return false;
@@ -167,9 +178,6 @@ bool obj_planshet_icon::drop() {
 }
 
 void obj_planshet_icon::buy_without_drag() {
-    parent->scroll_object->left_pressed = false;
-    if (are_tablets_occupied()) return;
-    snd(fx_button);
     if (costs_a_video()) return offer_video(reward_video_decor_get, OfferCaption::get_item);
     buy_decor();
 }

@@ -59,8 +59,9 @@ private:
     /// A finger that is down, but has neither tapped nor lifted the icon yet.
     struct Press {
         Vec2 at;
-        double shift;
-        int frames_to_hold;
+        double pre_shift;
+        /// Frames left until it counts as held.
+        int time;
     };
 
     bool is_only_tap() const;
@@ -68,6 +69,8 @@ private:
     bool costs_a_video() const;
 
     void watch_press();
+    /// A hold lifts the icon; a quick tap buys a copy.
+    void press_drag_element(bool from_hold);
     void start_drag();
     void fly_home();
     void buy_without_drag();
@@ -84,9 +87,9 @@ private:
     std::optional<Press> press_;
     /// The picture's own scale; the touch box stays a cell.
     double picture_scale_ = 1;
-    double start_depth_ = 0;
+    double start_depth = 0;
     /// The badge leaves out the copy that is being carried.
     bool is_copy_out_ = false;
     /// Where it hangs while a video is offered for it.
-    std::optional<Vec2> wait_reward_;
+    std::optional<Vec2> wait_reward;
 };

@@ -24,16 +24,16 @@ obj_room_controller* room_of(const obj_item& item) {
 }  // namespace
 
 void obj_skin_changer_controller::on_create() {
-    object_to_change_skin_ = selected_skin_change_instance();
+    object_to_change_skin = selected_skin_change_instance();
     tablet = instance_create<obj_planshet>({}, depth);
     tablet->spawner = this;
     update_planshet();
-    my_ind_ = own_ind_;
+    my_ind = own_ind_;
 }
 
 void obj_skin_changer_controller::update_planshet() {
     list = List();
-    if (const obj_item* item = object_to_change_skin_) {
+    if (const obj_item* item = object_to_change_skin) {
         for (const Record& entry : get_avaiable_skins(*item).entries) {
             if (entry.text("_path") == item->data.path()) own_ind_ = list.size();
             list.push_back(entry);
@@ -44,17 +44,17 @@ void obj_skin_changer_controller::update_planshet() {
 
 void obj_skin_changer_controller::icons_rebuilt() {
     if (obj_planshet_icon* own = tablet->icon(own_ind_)) own->visual_selected = true;
-    mark_selected(std::exchange(my_ind_, own_ind_));
+    mark_selected(std::exchange(my_ind, own_ind_));
 }
 
 /// The icons show the stock as it would be if this skin were kept.
 void obj_skin_changer_controller::mark_selected(int index) {
-    if (obj_planshet_icon* taken_off = tablet->icon(my_ind_)) {
+    if (obj_planshet_icon* taken_off = tablet->icon(my_ind)) {
         taken_off->visual_selected = false;
         taken_off->count += 1;
     }
-    my_ind_ = index;
-    if (obj_planshet_icon* put_on = tablet->icon(my_ind_)) {
+    my_ind = index;
+    if (obj_planshet_icon* put_on = tablet->icon(my_ind)) {
         put_on->visual_selected = true;
         put_on->count -= 1;
     }
@@ -66,22 +66,22 @@ void obj_skin_changer_controller::reward_skin(int index) const {
 }
 
 void obj_skin_changer_controller::change_skin(int index) {
-    obj_item* item = object_to_change_skin_;
+    obj_item* item = object_to_change_skin;
     if (!item) return;
 
     puff(*item);
-    instance_destroy(object_to_show_change_skin_);
-    object_to_show_change_skin_ = create_preview(index);
-    item->visible = !object_to_show_change_skin_;
-    mark_selected(object_to_show_change_skin_ ? index : own_ind_);
+    instance_destroy(object_to_show_change_skin);
+    object_to_show_change_skin = create_preview(index);
+    item->visible = !object_to_show_change_skin;
+    mark_selected(object_to_show_change_skin ? index : own_ind_);
 
     if (in_lesson(Tutorial::skin)) {
-        go_to_tutorial_step(my_ind_ == tutorial_skin_entry ? tutorial_step() + 1 : skin_step::pick_skin);
+        go_to_tutorial_step(my_ind == tutorial_skin_entry ? tutorial_step() + 1 : skin_step::pick_skin);
     }
 }
 
 obj_item* obj_skin_changer_controller::create_preview(int index) const {
-    const obj_item& item = *object_to_change_skin_;
+    const obj_item& item = *object_to_change_skin;
     Record overrides = item.overrided_data.clone();
     overrides.erase("sprite");
     overrides.erase("paint_info");
@@ -108,17 +108,17 @@ obj_item* obj_skin_changer_controller::create_preview(int index) const {
 void obj_skin_changer_controller::closing(bool commit) {
     send_event("other", "furnitures_actions", "skin_change", commit ? "tap_done" : "tap_close");
     tablet->to_destroy = true;
-    if (commit && object_to_change_skin_ && object_to_show_change_skin_) {
+    if (commit && object_to_change_skin && object_to_show_change_skin) {
         commit_change();
     } else {
         destroy_that();
     }
-    object_to_change_skin_ = nullptr;
+    object_to_change_skin = nullptr;
 }
 
 void obj_skin_changer_controller::commit_change() {
-    obj_item& item = *object_to_change_skin_;
-    obj_item& successor = *object_to_show_change_skin_;
+    obj_item& item = *object_to_change_skin;
+    obj_item& successor = *object_to_show_change_skin;
 
     if (obj_room_controller* room = room_of(successor)) {
         room->set_saved(&successor, true);
@@ -128,14 +128,14 @@ void obj_skin_changer_controller::commit_change() {
     item.destroy_now();
 
     SkinUnUseSkin(path_of(own_ind_));
-    SkinUseSkin(path_of(my_ind_));
+    SkinUseSkin(path_of(my_ind));
     updateChangeSkinInfo(&successor, item.data.path());
     delete_painted_files(item.overrided_data);
 }
 
 void obj_skin_changer_controller::destroy_that() {
-    instance_destroy(object_to_show_change_skin_);
-    obj_item* item = object_to_change_skin_;
+    instance_destroy(object_to_show_change_skin);
+    obj_item* item = object_to_change_skin;
     if (!item) return;
     if (!std::exchange(item->visible, true)) puff(*item);
     if (item->parent_room) item->parent_room->activate_objects_in_room(item);

@@ -26,9 +26,9 @@ private:
     void destroy_that();
 
     /// Null once the change is over.
-    Ref<obj_item> object_to_change_skin_;
-    Ref<obj_item> object_to_show_change_skin_;
+    Ref<obj_item> object_to_change_skin;
+    Ref<obj_item> object_to_show_change_skin;
     /// The entries of the item's own skin, and of the one that shows.
     int own_ind_ = -1;
-    int my_ind_ = -1;
+    int my_ind = -1;
 };

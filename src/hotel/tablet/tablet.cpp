@@ -58,7 +58,7 @@ void obj_planshet::on_create() {
     cell_plate_ = loadSprite("painting/rar_0.png", "spr_rar_0");
 
     set_position({-image().width(), centred_top()});
-    draw_y_start_ = y + 95;
+    draw_y_start = y + 95;
     scroll_object = instance_create<obj_scroll_zone>(position(), depth - 1);
     alarm[0] = 1;
 }
@@ -70,7 +70,7 @@ void obj_planshet::on_destroy() {
     instance_destroy(lentochka);
     instance_destroy(scroll_object);
     instance_destroy(spawner);
-    instance_destroy(scr_);
+    instance_destroy(scr);
 }
 
 void obj_planshet::init() {
@@ -133,7 +133,7 @@ void obj_planshet::open_path() {
     if (busy || is_open) return;
 
     put_dragged_items_down();
-    scr_ = create_tablet_shield(depth);
+    scr = create_tablet_shield(depth);
     if (const obj_planshet_icon* hinted = icon(icon_ind_to_hint)) {
         scroll_object->shift = view().interface_size.y / 2 - hinted->y;
     }
@@ -213,7 +213,7 @@ void obj_planshet::finish_closing() {
     for (obj_btn_home& home : each<obj_btn_home>()) home.show();
     if (spawner) spawner->closed();
     scroll_object->shift = scroll_object->velocity = 0;
-    instance_destroy(scr_);
+    instance_destroy(scr);
     if (to_destroy) destroy_now();
 }
 

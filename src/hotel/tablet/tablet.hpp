@@ -94,9 +94,9 @@ private:
     void tune_window();
 
     Rect window_{40, 25, 480, 548};
-    double draw_y_start_ = 0;
+    double draw_y_start = 0;
     Image cell_plate_;
-    Ref<obj_screen_locker> scr_;
+    Ref<obj_screen_locker> scr;
 };
 
 /// Keeps touches from all that lies behind a tablet of that depth, the catalogue's ribbon included.

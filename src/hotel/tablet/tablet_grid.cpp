@@ -64,7 +64,7 @@ void obj_planshet::set_scroll_range(int cells, int rows_in_view) {
 
 Vec2 obj_planshet::cell_centre(int place) const {
     const int row = place / column;
-    return {x + 110 + draw_x_off * (place % column), draw_y_start_ + draw_y_off * row + scroll_object->shift};
+    return {x + 110 + draw_x_off * (place % column), draw_y_start + draw_y_off * row + scroll_object->shift};
 }
 
 void obj_planshet::on_end_step() {

@@ -8,8 +8,9 @@ namespace {
 
 constexpr int most_slices = 5;
 /// The count that stands for the whole loaf.
-constexpr int full_count = 6;
-constexpr Rect grip{-55, 0, 45, 40};
+constexpr int _full_count = 6;
+/// Where a press lifts the bag itself.
+constexpr Rect pack_rec_{-55, 0, 45, 40};
 
 bool is_bread_left() {
     return the<obj_interact_test_bread>() || the<obj_item_interact_bread_full>() ||
@@ -24,9 +25,9 @@ obj_item_interact_bread_pack::obj_item_interact_bread_pack() : FoodPack(food_pre
 
 void obj_item_interact_bread_pack::leftPressedEvent() {
     if (is_busy()) return;
-    if (_count <= 0 || grip.moved(position()).contains(mt_mouse())) {
+    if (_count <= 0 || pack_rec_.moved(position()).contains(mt_mouse())) {
         lift();
-    } else if (_count == full_count) {
+    } else if (_count == _full_count) {
         give(food_prefab::loaf, 0);
     } else {
         give(food_prefab::bread, _count - 1);
@@ -37,7 +38,7 @@ void obj_item_interact_bread_pack::_he_is_interat_with_me(obj_item& dropped) {
     if (!dropped.is<obj_item_interact_bread_full>()) return take_piece_back();
     set_busy(false);
     set_date_to_spawn(ItemData::nothing_to_spawn);
-    update_self(full_count);
+    update_self(_full_count);
 }
 
 bool obj_item_interact_bread_pack::can_be_spawned() const {
@@ -49,7 +50,7 @@ bool obj_item_interact_bread_pack::is_my_food(std::string_view path, const obj_i
 }
 
 void obj_item_interact_bread_pack::refill() {
-    if (can_be_spawned()) update_self(full_count);
+    if (can_be_spawned()) update_self(_full_count);
 }
 
 void tell_bags_bread_is_gone(const obj_item* bread) {

@@ -4,11 +4,19 @@
 #include "household/food/prefabs.hpp"
 #include "items/spawning.hpp"
 
+namespace {
+
+void play_sfx() {
+    snd(snd_items_toaster_work);
+}
+
+}  // namespace
+
 obj_interact_test_toaster::obj_interact_test_toaster() {
     is_anim = true;
     animation_idle = animation_after_interact = "idle_1";
     animation_interact = "start";
-    on_anim_start_interact_callback = [] { snd(snd_items_toaster_work); };
+    on_anim_start_interact_callback = play_sfx;
     on_anim_end_interact_callback = [this] { make_toast(); };
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr Vec2 bowl{-20, 0};
 constexpr Vec2 cracking_spot{-20, -70};
-constexpr Rect bread_area{-50, -25, 20, 15};
+/// Where a press takes the bread out.
+constexpr Rect pack_rec_{-50, -25, 20, 15};
 
 }  // namespace
 
@@ -21,9 +22,9 @@ obj_item_interact_pan::obj_item_interact_pan() {
 
 void obj_item_interact_pan::init() {
     obj_item_interact_test_holder::init();
-    if (data.path() == food_prefab::pan_with_bread) bread_ = Bread::plain;
-    if (data.path() == food_prefab::pan_with_fried_bread) bread_ = Bread::fried;
-    if (bread_ != Bread::none) is_hold_some = true;
+    have_fried_bread = data.path().starts_with(food_prefab::path_friied);
+    have_bread = have_fried_bread || data.path().starts_with(food_prefab::path_normal);
+    if (have_bread) is_hold_some = true;
 }
 
 Vec2 obj_item_interact_pan::get_coords(const obj_item& dropped) const {
@@ -38,7 +39,7 @@ void obj_item_interact_pan::_he_is_interat_with_me(obj_item& dropped) {
     } else if (dropped.is<obj_item_interact_fried_egg>()) {
         hold_egg(dropped);
     } else {
-        turn_into(*this, food_prefab::pan_with_bread);
+        turn_into(*this, path_with_count(food_prefab::path_normal, 1));
     }
 }
 
@@ -61,9 +62,8 @@ void obj_item_interact_pan::leftPressedEvent() {
 
 /// Half-fried bread stays in the pan.
 bool obj_item_interact_pan::give_bread() {
-    if (bread_ == Bread::none || friing_counter_ > 0 || !bread_area.moved(position()).contains(mt_mouse()))
-        return false;
-    return hand_out(*this, bread_ == Bread::fried ? food_prefab::toast : food_prefab::bread, food_prefab::empty_pan);
+    if (!have_bread || friing_counter > 0 || !pack_rec_.moved(position()).contains(mt_mouse())) return false;
+    return hand_out(*this, have_fried_bread ? food_prefab::toast : food_prefab::bread, food_prefab::path_my);
 }
 
 void obj_item_interact_pan::on_step() {
@@ -73,13 +73,13 @@ void obj_item_interact_pan::on_step() {
     for (obj_item* child : children()) {
         if (auto* egg = child->as<obj_item_interact_fried_egg>()) egg->friing();
     }
-    if (bread_ == Bread::plain) friing();
+    if (have_bread && !have_fried_bread) friing();
 }
 
 void obj_item_interact_pan::friing() {
-    if (++friing_counter_ <= seconds(2)) return;
-    friing_counter_ = 0;
-    if (!turn_into(*this, food_prefab::pan_with_fried_bread)) return;
+    if (++friing_counter <= seconds(2)) return;
+    friing_counter = 0;
+    if (!turn_into(*this, path_with_count(food_prefab::path_friied, 1))) return;
     tell_bags_bread_is_gone(nullptr);
     snd(snd_egg_cooked);
 }

@@ -15,14 +15,14 @@ public:
     void on_step() override;
 
 private:
-    enum class Bread { none, plain, fried };
-
     void crack_egg();
     void hold_egg(obj_item& egg);
     bool give_bread();
     void friing();
 
-    Bread bread_ = Bread::none;
+    /// Plain or fried.
+    bool have_bread = false;
+    bool have_fried_bread = false;
     /// It adds up over several stays on the stove.
-    int friing_counter_ = 0;
+    int friing_counter = 0;
 };

@@ -15,12 +15,12 @@ Chicken::Chicken() {
 void obj_item_interact_chicken_raw::on_step() {
     Chicken::on_step();
     if (!is_alive()) return;
-    tiks_ = is_on_active_stove(*this) ? tiks_ + 1 : 0;
-    if (tiks_ > seconds(3)) fry();
+    tiks = is_on_active_stove(*this) ? tiks + 1 : 0;
+    if (tiks > seconds(3)) fry();
 }
 
 void obj_item_interact_chicken_raw::fry() {
-    tiks_ = 0;
+    tiks = 0;
     // The overrides say whose it is, so its spawner makes no other until this one is eaten.
     if (turn_into(*this, food_prefab::cooked_chicken, overrided_data)) snd(snd_egg_cooked);
 }

@@ -16,7 +16,8 @@ public:
 private:
     void fry();
 
-    int tiks_ = 0;
+    /// Frames on the heat.
+    int tiks = 0;
 };
 
 class obj_item_interact_chicken_coocked : public Chicken {};

@@ -62,7 +62,7 @@ void Cutter::cut(const obj_item& food) {
     const std::string_view stem = is_bread ? food_prefab::sliced_bread_stem : food_prefab::sliced_sausage_stem;
 
     animation_interact = is_bread ? cutting_bread : cutting_sausage;
-    on_anim_start_interact_callback = [how] { snd(how.sound); };
+    on_anim_start_interact_callback = [how] { snd(how.cut_snd); };
     on_anim_end_interact_callback = [this, stem, how] { leave_slices(stem, how.slices_offset); };
     is_wait_tap = true;
     interact(true);
@@ -104,8 +104,8 @@ bool obj_item_interact_knife::is_can_interact(const obj_item& /*target*/) const 
 void SlicedPack::leftPressedEvent() {
     if (is_busy()) return;
     const int count = count_in_path(data.path()).value_or(0);
-    const std::string rest = count > 1 ? path_with_count(base_path_, count - 1) : "";
-    if (count == 0 || !hand_out(*this, slice_path_, rest)) lift();
+    const std::string rest = count > 1 ? path_with_count(base_path, count - 1) : "";
+    if (count == 0 || !hand_out(*this, sausage_path, rest)) lift();
 }
 
 obj_item_interact_bread_sliced_pack::obj_item_interact_bread_sliced_pack()

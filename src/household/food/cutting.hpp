@@ -44,7 +44,7 @@ public:
 
 protected:
     struct Cut {
-        Sound sound;
+        Sound cut_snd;
         Vec2 slices_offset;
     };
 
@@ -82,12 +82,12 @@ public:
     void leftPressedEvent() override;
 
 protected:
-    SlicedPack(std::string_view base_path, std::string_view slice_path)
-        : base_path_(base_path), slice_path_(slice_path) {}
+    SlicedPack(std::string_view stem, std::string_view slice) : base_path(stem), sausage_path(slice) {}
 
 private:
-    std::string_view base_path_;
-    std::string_view slice_path_;
+    std::string_view base_path;
+    /// One slice, be it of sausage or of bread.
+    std::string_view sausage_path;
 };
 
 class obj_item_interact_bread_sliced_pack : public SlicedPack {

@@ -29,7 +29,8 @@ inline constexpr std::string_view fried_egg = "prefabs/interacts/food/item_egg_f
 inline constexpr std::string_view raw_chicken = "prefabs/interacts/food/item_chicken_raw.json";
 inline constexpr std::string_view cooked_chicken = "prefabs/interacts/food/item_chicken_coocked.json";
 
-inline constexpr std::string_view empty_pan = "prefabs/interacts/devices/item_device_pan.json";
-inline constexpr std::string_view pan_with_bread = "prefabs/interacts/devices/pan_/item_device_pan_1.json";
-inline constexpr std::string_view pan_with_fried_bread = "prefabs/interacts/devices/pan_/item_device_pan_fr_1.json";
+/// The empty pan, and the stems of the pan with bread and with fried bread.
+inline constexpr std::string_view path_my = "prefabs/interacts/devices/item_device_pan.json";
+inline constexpr std::string_view path_normal = "prefabs/interacts/devices/pan_/item_device_pan_";
+inline constexpr std::string_view path_friied = "prefabs/interacts/devices/pan_/item_device_pan_fr_";
 }  // namespace food_prefab

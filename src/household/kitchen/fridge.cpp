@@ -15,8 +15,8 @@ void obj_item_fridge::init() {
     // By then the spawners have filled the shelves.
     alarm[check_alarm] = 15;
     if (list_doors.empty()) return;
-    first_door_ = list_doors.front();
-    first_door_->onTapCallback = [fridge = Ref<obj_item_fridge>(this)] {
+    first_door = list_doors.front();
+    first_door->onTapCallback = [fridge = Ref<obj_item_fridge>(this)] {
         if (fridge) fridge->swing_first_door();
     };
 }
@@ -28,22 +28,22 @@ void obj_item_fridge::recheck() {
 void obj_item_fridge::on_alarm(int index) {
     if (index != check_alarm) return obj_item_furniture::on_alarm(index);
     check_restore_food();
-    if (restore_btn_ && (!first_door_ || first_door_->closed)) restore_btn_->show();
+    if (restore_btn && (!first_door || first_door->closed)) restore_btn->show();
 }
 
 void obj_item_fridge::check_restore_food() {
     if (!each<FoodSource>().first_where([](const FoodSource& source) { return source.can_be_spawned(); })) return;
-    if (!restore_btn_) restore_btn_ = instance_create<obj_dialog_btn_restore_foods>(position());
-    restore_btn_->depth = get_childs_subchilds_max_depth() - 5;
+    if (!restore_btn) restore_btn = instance_create<obj_dialog_btn_restore_foods>(position());
+    restore_btn->depth = get_childs_subchilds_max_depth() - 5;
 }
 
 void obj_item_fridge::swing_first_door() {
-    first_door_->change_state();
-    if (!restore_btn_) return;
-    if (first_door_->closed) {
-        restore_btn_->show();
+    first_door->change_state();
+    if (!restore_btn) return;
+    if (first_door->closed) {
+        restore_btn->show();
     } else {
-        restore_btn_->hide();
+        restore_btn->hide();
     }
 }
 

@@ -20,6 +20,6 @@ private:
     void check_restore_food();
     void swing_first_door();
 
-    Ref<obj_dialog_btn_restore_foods> restore_btn_;
-    Ref<obj_item_door> first_door_;
+    Ref<obj_dialog_btn_restore_foods> restore_btn;
+    Ref<obj_item_door> first_door;
 };

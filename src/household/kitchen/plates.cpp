@@ -96,5 +96,5 @@ obj_item_plate::obj_item_plate() {
 
 void obj_item_plate::on_item_add() {
     obj_item::on_item_add();
-    on_table_ = parent && parent->is<obj_item_table>();
+    on_table = parent && parent->is<obj_item_table>();
 }

@@ -33,10 +33,10 @@ class obj_item_plate : public obj_item, public HasQuestFlags {
 public:
     obj_item_plate();
 
-    std::vector<QuestBool> quest_bools() const override { return {{"plate_is_on_table", on_table_}}; }
+    std::vector<QuestBool> quest_bools() const override { return {{"plate_is_on_table", on_table}}; }
     void on_item_add() override;
     bool is_can_interact(const obj_item& /*target*/) const override { return true; }
 
 private:
-    bool on_table_ = false;
+    bool on_table = false;
 };

@@ -53,9 +53,9 @@ void obj_item_trash_can::on_end_step() {
 
 Image obj_item_trash_can::create_outline_spr() {
     if (const Image ready_made = ready_made_outline(data.sprite())) return ready_made;
-    const Image back_rim = loadSprite(back_rim_sprite, "trash_can_bg");
-    return outline_of_drawing(image().bounds().grown(back_rim.size()), [&] {
-        draw_image(back_rim, {.at = back_rim_offset});
+    const Image bg_spr = loadSprite(back_rim_sprite, "trash_can_bg");
+    return outline_of_drawing(image().bounds().grown(bg_spr.size()), [&] {
+        draw_image(bg_spr, {.at = back_rim_offset});
         draw_image(image(), {});
     });
 }

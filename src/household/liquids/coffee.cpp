@@ -36,7 +36,7 @@ void obj_item_kitchen_turka::empty_out() {
 }
 
 void obj_item_kitchen_turka::_he_is_interat_with_me(obj_item& /*jar*/) {
-    have_coffee_ = true;
+    have_coffee = true;
     set_busy(true);
     alarm[spooned_alarm] = spooning_frames;
 }
@@ -50,16 +50,16 @@ void obj_item_kitchen_turka::on_alarm(int index) {
 /// `parent` outlasts a pick-up, so it takes more than that to know that the pot stands on the stove.
 bool obj_item_kitchen_turka::can_brew() const {
     const bool stands = !md && !is_move_by_curve && !hold_by_pers;
-    return stands && is_on_active_stove(*this) && have_coffee_ && holds(liquids::water);
+    return stands && is_on_active_stove(*this) && have_coffee && holds(liquids::water);
 }
 
 void obj_item_kitchen_turka::brew() {
-    if (--boiling_time_ > 0) {
+    if (--boiling_time > 0) {
         if (!skeleton().is_playing(animation_boiling)) skeleton().play(animation_boiling);
         if (!audio().is_playing(snd_coffee_boiling)) snd(snd_coffee_boiling);
         return;
     }
-    have_coffee_ = false;
+    have_coffee = false;
     set_liquid(&liquids::coffe);
     rest();
     audio().stop(snd_coffee_boiling);
@@ -69,7 +69,7 @@ void obj_item_kitchen_turka::on_step() {
     LiquidContainer::on_step();
     if (!is_alive()) return;
     if (can_brew()) return brew();
-    boiling_time_ = brewing_frames;
+    boiling_time = brewing_frames;
     if (skeleton().is_playing(animation_boiling)) rest();
 }
 

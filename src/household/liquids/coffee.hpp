@@ -8,7 +8,7 @@ class obj_item_kitchen_turka : public LiquidContainer {
 public:
     obj_item_kitchen_turka();
 
-    bool wants_ground_coffee() const { return !have_coffee_ && !holds(liquids::coffe); }
+    bool wants_ground_coffee() const { return !have_coffee && !holds(liquids::coffe); }
 
     /// Ground coffee can be added to a full pot.
     bool is_busy() const override { return obj_item::is_busy(); }
@@ -32,8 +32,8 @@ private:
     bool can_brew() const;
     void brew();
 
-    bool have_coffee_ = false;
-    int boiling_time_ = brewing_frames;
+    bool have_coffee = false;
+    int boiling_time = brewing_frames;
 };
 
 /// The jar of ground coffee.

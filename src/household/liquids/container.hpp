@@ -84,7 +84,7 @@ protected:
     InteractCallback interact_callback;
 
 private:
-    enum class Errand { none, spill_in_sink, stand_in_basin, wiggle };
+    enum class Errand { none, move_to_spill_in_moika, move_to_stay_in_moika, move_juggle };
 
     void measure_bones();
     void sway_if_moved();
@@ -96,7 +96,8 @@ private:
 
     const LiquidData* liquid_data_ = &liquids::water;
     Errand errand_ = Errand::none;
-    bool take_from_moika_ = false;
+    /// It stands in the sink's basin.
+    bool take_from_moika = false;
     Vec2 last_position_;
 };
 

@@ -63,9 +63,9 @@ obj_item_kitchen_juicer::obj_item_kitchen_juicer() {
 
 void obj_item_kitchen_juicer::init() {
     obj_item_kitchen_liquid_interact::init();
-    instance_destroy(liquid_zone_);
-    liquid_zone_ = create_liquid_zone(*this, under_spout);
-    liquid_zone_->empty = [this] { empty_callback(); };
+    instance_destroy(liquid_zone);
+    liquid_zone = create_liquid_zone(*this, under_spout);
+    liquid_zone->empty = [this] { empty_callback(); };
     get_ready();
 }
 
@@ -82,7 +82,7 @@ std::vector<QuestBool> obj_item_kitchen_juicer::quest_bools() const {
 
 bool obj_item_kitchen_juicer::check_can_interact(const obj_item& dragged) const {
     if (obj_item::check_can_interact(dragged)) return skeleton().is_playing(animation_not_busy);
-    return liquid_zone_->could_fill(dragged);
+    return liquid_zone->could_fill(dragged);
 }
 
 void obj_item_kitchen_juicer::interact(obj_item_kitchen_interactor& source) {
@@ -91,7 +91,7 @@ void obj_item_kitchen_juicer::interact(obj_item_kitchen_interactor& source) {
     if (!fruit) return;
     skeleton().set_skin(fruit->skin);
     set_liquid(fruit->liquid_data);
-    liquid_zone_->liquid_data = fruit->liquid_data;
+    liquid_zone->liquid_data = fruit->liquid_data;
 }
 
 void obj_item_kitchen_juicer::on_interact_callback() {
@@ -101,12 +101,12 @@ void obj_item_kitchen_juicer::on_interact_callback() {
 void obj_item_kitchen_juicer::empty_callback() {
     skeleton().play(animation_spill);
     set_busy(true);
-    liquid_zone_->active = false;
+    liquid_zone->active = false;
 }
 
 void obj_item_kitchen_juicer::animation_end_callback() {
     if (skeleton().is_playing(animation_spill)) return get_ready();
-    if (skeleton().is_playing(animation_interact)) liquid_zone_->active = true;
+    if (skeleton().is_playing(animation_interact)) liquid_zone->active = true;
     obj_item_kitchen_liquid_interact::animation_end_callback();
 }
 

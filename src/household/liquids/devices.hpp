@@ -47,7 +47,7 @@ private:
     void empty_callback();
     void get_ready();
 
-    Ref<obj_liquid_zone> liquid_zone_;
+    Ref<obj_liquid_zone> liquid_zone;
 };
 
 /// Goes into the juicer or the trash can.

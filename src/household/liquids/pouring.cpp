@@ -51,10 +51,10 @@ void LiquidContainer::fly_to(obj_item& target, Vec2 landing) {
 
 void LiquidContainer::fly_to_sink(obj_item_furniture_moika& sink) {
     if (is_filled && can_spill_in_moika) {
-        errand_ = Errand::spill_in_sink;
+        errand_ = Errand::move_to_spill_in_moika;
         fly_to(sink, position() + sink.position() + drain - spill_point());
     } else if (!is_filled && sink.is_empty()) {
-        errand_ = Errand::stand_in_basin;
+        errand_ = Errand::move_to_stay_in_moika;
         fly_to(sink, sink.position() - furniture_collision_point() - moika_offsets);
     } else {
         obj_item::callback_OnDragEnd();
@@ -63,7 +63,7 @@ void LiquidContainer::fly_to_sink(obj_item_furniture_moika& sink) {
 
 /// A shake of the head: the plant does not want this.
 void LiquidContainer::wiggle() {
-    errand_ = Errand::wiggle;
+    errand_ = Errand::move_juggle;
     chanel_x = move_channel::wiggle;
     is_need_reset_chanels = true;
     start_move_by_curve(spd, {x - wiggle_reach, y});
@@ -71,7 +71,7 @@ void LiquidContainer::wiggle() {
 
 void LiquidContainer::move_end() {
     obj_item_kitchen_interactor_non_recreatable::move_end();
-    if (std::exchange(errand_, Errand::none) == Errand::wiggle) obj_item::callback_OnDragEnd();
+    if (std::exchange(errand_, Errand::none) == Errand::move_juggle) obj_item::callback_OnDragEnd();
 }
 
 void LiquidContainer::after_interact_callback() {
@@ -85,16 +85,16 @@ void LiquidContainer::after_interact_callback() {
 
 /// Things may have changed during the flight: it may have filled up, or another may have taken the basin.
 void LiquidContainer::land_on_sink(obj_item_furniture_moika& sink) {
-    if (errand_ == Errand::spill_in_sink && is_filled) {
+    if (errand_ == Errand::move_to_spill_in_moika && is_filled) {
         snd(my_sfx);
         interact_callback.owe_to(*this);
         skeleton().play(animation_spill);
-    } else if (errand_ == Errand::stand_in_basin && !is_filled && sink.is_empty()) {
+    } else if (errand_ == Errand::move_to_stay_in_moika && !is_filled && sink.is_empty()) {
         leave_holder();
         parent = sink;
         parent_slot = obj_item_furniture_moika::basin_slot;
         sink.item_add(*this);
-        mt_enable = take_from_moika_ = true;
+        mt_enable = take_from_moika = true;
     } else {
         action_target_callback(*this);
     }
@@ -108,16 +108,16 @@ void LiquidContainer::action_target_callback(obj_item& finisher) {
 
 void LiquidContainer::leftPressedEvent() {
     obj_item_kitchen_interactor_non_recreatable::leftPressedEvent();
-    if (md && std::exchange(take_from_moika_, false)) parent = nullptr;
+    if (md && std::exchange(take_from_moika, false)) parent = nullptr;
 }
 
 void LiquidContainer::place_at_load() {
     // The basin is no slot that a search would find again.
-    if (!take_from_moika_) obj_item_kitchen_interactor_non_recreatable::place_at_load();
+    if (!take_from_moika) obj_item_kitchen_interactor_non_recreatable::place_at_load();
 }
 
 void LiquidContainer::on_item_add() {
     // A second finger can send it from the basin to a slot without a drag, and then the sink no longer shows it.
-    if (std::exchange(take_from_moika_, false)) draw = !parent || !parent->is_deep_slot(parent_slot);
+    if (std::exchange(take_from_moika, false)) draw = !parent || !parent->is_deep_slot(parent_slot);
     obj_item_kitchen_interactor_non_recreatable::on_item_add();
 }

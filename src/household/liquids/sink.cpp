@@ -24,12 +24,12 @@ constexpr int steps_between_polls = 32;
 void obj_item_furniture_moika::place_at_load() {
     obj_item_furniture::place_at_load();
     // It is placed again whenever its holder changes skin.
-    if (!liquid_zone_) {
-        liquid_zone_ = create_liquid_zone(*this, under_tap);
-        liquid_zone_->empty = [this] { turn_of_delay(); };
+    if (!liquid_zone) {
+        liquid_zone = create_liquid_zone(*this, under_tap);
+        liquid_zone->empty = [this] { turn_of_delay(); };
     }
-    active = liquid_zone_->active = false;
-    idle_sfx_.stop();
+    active = liquid_zone->active = false;
+    idle_sfx.stop();
     skeleton().play(animation_off);
 }
 
@@ -38,7 +38,7 @@ void obj_item_furniture_moika::turn() {
     active = !active;
     skeleton().play(active ? animation_turn_on : animation_turn_off);
     snd(active ? snd_items_sink_1_1 : snd_items_sink_2187);
-    idle_sfx_.stop();
+    idle_sfx.stop();
 }
 
 bool obj_item_furniture_moika::is_empty() const {
@@ -46,7 +46,7 @@ bool obj_item_furniture_moika::is_empty() const {
 }
 
 bool obj_item_furniture_moika::check_can_interact(const obj_item& dragged) const {
-    return obj_item_furniture::check_can_interact(dragged) || (liquid_zone_ && liquid_zone_->could_fill(dragged));
+    return obj_item_furniture::check_can_interact(dragged) || (liquid_zone && liquid_zone->could_fill(dragged));
 }
 
 void obj_item_furniture_moika::interact(obj_item_kitchen_interactor& source) {
@@ -55,7 +55,7 @@ void obj_item_furniture_moika::interact(obj_item_kitchen_interactor& source) {
 }
 
 void obj_item_furniture_moika::fill_basin() {
-    if (!liquid_zone_ || !liquid_zone_->active) return;
+    if (!liquid_zone || !liquid_zone->active) return;
     for (obj_item* item : items_in_slot(basin_slot)) item->callback_OnDrag();
 }
 
@@ -72,10 +72,10 @@ void obj_item_furniture_moika::on_step() {
 
 void obj_item_furniture_moika::on_animation_end() {
     if (skeleton().is_playing(animation_on)) {
-        if (!idle_sfx_) idle_sfx_ = play_own_sound(snd_items_sink_idle, true);
+        if (!idle_sfx) idle_sfx = play_own_sound(snd_items_sink_idle, true);
     } else if (!skeleton().is_playing(animation_off)) {
         skeleton().play(active ? animation_on : animation_off);
-        if (liquid_zone_) liquid_zone_->active = active;
+        if (liquid_zone) liquid_zone->active = active;
         fill_basin();
     }
 }
@@ -87,20 +87,20 @@ void obj_item_furniture_moika::surface_init() {
     corners.push_back(position());
     const Rect reach = Rect::around(corners);
     basin_.area = Rect{reach.left - 25, box().top - 48, reach.right + 25, reach.bottom + 2}.moved(-position());
-    basin_.surface = Surface(basin_.area.size());
+    basin_.deep_surface = Surface(basin_.area.size());
 }
 
 void obj_item_furniture_moika::onMeDrawed(DrawMode /*mode*/) {
     const std::vector<obj_item*> contents = items_in_slot(basin_slot);
     if (contents.empty() || !is_deep_slot(basin_slot)) return;
-    if (!basin_.surface) surface_init();
+    if (!basin_.deep_surface) surface_init();
 
     const Rect area = basin_.area.moved(position());
     {
-        const DrawInto into(basin_.surface, area);
+        const DrawInto into(basin_.deep_surface, area);
         draw_clear(colors::black, 0);
         const WithBlend stacking(blends::alpha_added);
         for (const obj_item* item : contents) item->draw_self();
     }
-    draw_surface_stretched(basin_.surface, area);
+    draw_surface_stretched(basin_.deep_surface, area);
 }

@@ -35,8 +35,8 @@ private:
     void turn_of_delay() { alarm[turn_off_alarm] = seconds(1.1); }
     void fill_basin();
 
-    Ref<obj_liquid_zone> liquid_zone_;
-    Voice idle_sfx_;
+    Ref<obj_liquid_zone> liquid_zone;
+    Voice idle_sfx;
     int steps_since_poll_ = 0;
     DeepSlot basin_;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::string_view animation_boil = "boil";
+constexpr std::string_view animation_action = "boil";
 
 Kind sink() {
     return Kind::of<obj_item_furniture_moika>();
@@ -47,11 +47,11 @@ void obj_item_kitchen_teapot::onTapCallback() {
     if (is_busy_variable || !is_filled) return;
     set_busy(true);
     snd(snd_boiling);
-    skeleton().play(animation_boil);
+    skeleton().play(animation_action);
 }
 
 void obj_item_kitchen_teapot::on_animation_end() {
-    if (!skeleton().is_playing(animation_boil)) return LiquidContainer::on_animation_end();
+    if (!skeleton().is_playing(animation_action)) return LiquidContainer::on_animation_end();
     rest();
     set_busy(false);
     is_liquid_boiled = true;
@@ -108,7 +108,7 @@ std::vector<QuestBool> obj_item_kitchen_container_mini::quest_bools() const {
     using namespace liquids;
     const auto served = [&](const LiquidData& liquid) { return was_served_ && holds(liquid); };
     return {{"is_on_table", is_on_table()},
-            {"has_water_from_teapot_mini", has_water_from_teapot_mini_},
+            {"has_water_from_teapot_mini", has_water_from_teapot_mini},
             {"have_water_and_is_on_table", served(water)},
             {"have_juice_and_is_on_table", served(jucie_orange) || served(jucie_apple) || served(jucie_pear)},
             {"have_milk_and_is_on_table", served(milk)},
@@ -117,11 +117,11 @@ std::vector<QuestBool> obj_item_kitchen_container_mini::quest_bools() const {
 
 void obj_item_kitchen_container_mini::after_interact_callback() {
     LiquidContainer::after_interact_callback();
-    has_water_from_teapot_mini_ = false;
+    has_water_from_teapot_mini = false;
 }
 
 void obj_item_kitchen_container_mini::on_anybody_interact_with_me_callback(LiquidContainer& source) {
-    if (source.is<obj_item_kitchen_teapot_mini>() && is_liquid_boiled) has_water_from_teapot_mini_ = true;
+    if (source.is<obj_item_kitchen_teapot_mini>() && is_liquid_boiled) has_water_from_teapot_mini = true;
 }
 
 void obj_item_kitchen_container_mini::on_step() {

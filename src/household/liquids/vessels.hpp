@@ -64,7 +64,7 @@ private:
 
     /// Its present drink has stood on a table.
     bool was_served_ = false;
-    bool has_water_from_teapot_mini_ = false;
+    bool has_water_from_teapot_mini = false;
 };
 
 /// What the guest can drink from.

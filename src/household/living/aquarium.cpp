@@ -31,7 +31,7 @@ obj_item_interact_aquarium_test_futniture::obj_item_interact_aquarium_test_futni
 }
 
 void AquariumStand::place_at_load() {
-    if (std::exchange(has_waited_for_furniture_, true)) return positionate_v2(*this);
+    if (std::exchange(first_alarm, true)) return positionate_v2(*this);
     alarm[placement_alarm] = 1;
 }
 

@@ -37,7 +37,8 @@ public:
 private:
     static constexpr int fed_alarm = 1;
 
-    bool has_waited_for_furniture_ = false;
+    /// It has waited a frame for the furniture to be placed.
+    bool first_alarm = false;
 };
 
 class obj_item_interact_fish_food : public Shaker {

@@ -24,11 +24,17 @@ constexpr DisplayColor display_colors[] = {
     {"watch_yellow.png", "wall_clock_2.png", {255, 239, 83}},
 };
 
-constexpr int shakes_per_ring = 4;
-/// In degrees.
-constexpr double shake_tilt = 15;
+/// The shakes that follow the first one.
+constexpr int alarm_repeat_count = 3;
+/// How far a shake tilts the clock, in degrees.
+constexpr double rotate_off = 15;
 /// The colon is lit for so many frames, and then dark for as many.
 constexpr int blink_frames = 16;
+
+// The cuckoo clock's. Its pendulum swings on a track of its own.
+constexpr std::string_view animation_idle = "idle";
+constexpr std::string_view animation_action = "action";
+constexpr std::string_view animation_idle_track = "move";
 
 Color display_color(std::string_view sprite) {
     for (const DisplayColor& row : display_colors) {
@@ -46,7 +52,7 @@ Image load_sign(const std::string& name) {
 void Timepiece::on_step() {
     obj_item::on_step();
     if (steps_since_reading_ == 0) read_time();
-    steps_since_reading_ = (steps_since_reading_ + 1) % tick_c_;
+    steps_since_reading_ = (steps_since_reading_ + 1) % tick_c;
 }
 
 void Timepiece::read_time() {
@@ -58,11 +64,11 @@ void Timepiece::read_time() {
 void Timepiece::load_digits(std::string_view name) {
     for (size_t digit = 0; digit < digits_arr.size(); ++digit)
         digits_arr[digit] = load_sign(std::string(name) + std::to_string(digit));
-    color_ = display_color(data.sprite());
+    color = display_color(data.sprite());
 }
 
 void Timepiece::draw_on_display(Image sign, Vec2 offset) const {
-    draw_image(sign, {position() + rotated(offset * scale.y, angle), both(scale.y), angle, color_, alpha});
+    draw_image(sign, {position() + rotated(offset * scale.y, angle), both(scale.y), angle, color, alpha});
 }
 
 void obj_item_watch_rect::init() {
@@ -77,7 +83,8 @@ void obj_item_watch_rect::read_time() {
 }
 
 void obj_item_watch_rect::onTapCallback() {
-    shakes_left_ = shakes_per_ring;
+    is_alarm = true;
+    alarm_repeat_count_cur = 0;
     call_alarm();
     wake_sleeping_guest();
 }
@@ -92,16 +99,17 @@ void obj_item_watch_rect::call_alarm() {
 
 void obj_item_watch_rect::move_end() {
     Timepiece::move_end();
-    if (shakes_left_ == 0) return;
-    if (--shakes_left_ > 0) return call_alarm();
+    if (!is_alarm) return;
+    if (alarm_repeat_count_cur++ < alarm_repeat_count) return call_alarm();
+    is_alarm = false;
     angle = 0;
     audio().stop(snd_alarm);
 }
 
 /// Sent to another slot in mid-shake, it would fly along the shake's curve and never get there.
 void obj_item_watch_rect::stop_ringing() {
-    if (shakes_left_ == 0) return;
-    shakes_left_ = 1;
+    if (!is_alarm) return;
+    alarm_repeat_count_cur = alarm_repeat_count;
     move_end();
 }
 
@@ -117,7 +125,7 @@ void obj_item_watch_rect::place_at_load() {
 
 void obj_item_watch_rect::on_step() {
     Timepiece::on_step();
-    if (shakes_left_ > 0) angle = shake_tilt * curve_info.x;
+    if (is_alarm) angle = rotate_off * curve_info.x;
 }
 
 void obj_item_watch_rect::onMeDrawed(DrawMode /*mode*/) {
@@ -131,39 +139,39 @@ void DialClock::draw_hand(std::string_view hand, double turns) const {
 }
 
 void DialClock::onMeDrawed(DrawMode /*mode*/) {
-    draw_hand(minute_hand_, mins / 60.0);
-    draw_hand(hour_hand_, (hour % 12 + mins / 60.0) / 12);
+    draw_hand(spr_arr1, mins / 60.0);
+    draw_hand(spr_arr2, (hour % 12 + mins / 60.0) / 12);
 }
 
 void obj_item_clock_coco::init() {
     DialClock::init();
-    skeleton().play("idle");
-    skeleton().play("move", 1);
+    skeleton().play(animation_idle);
+    skeleton().play(animation_idle_track, 1);
 }
 
 void obj_item_clock_coco::onTapCallback() {
-    if (!skeleton().is_playing("idle")) return;
+    if (!skeleton().is_playing(animation_idle)) return;
     play_own_sound(snd_cuckoo_clock);
-    skeleton().play("action");
+    skeleton().play(animation_action);
 }
 
 void obj_item_clock_coco::on_animation_end() {
-    if (skeleton().is_playing("action")) skeleton().play("idle");
+    if (skeleton().is_playing(animation_action)) skeleton().play(animation_idle);
 }
 
 void obj_item_watch_circle::init() {
     Timepiece::init();
     load_digits("clock_number_");
-    spr_dots_ = load_sign("clock_number");
+    spr_dots = load_sign("clock_number");
 }
 
 void obj_item_watch_circle::on_step() {
     Timepiece::on_step();
-    blink_step_ = (blink_step_ + 1) % (2 * blink_frames);
+    g1 = (g1 + 1) % (2 * blink_frames);
 }
 
 void obj_item_watch_circle::onMeDrawed(DrawMode /*mode*/) {
     constexpr std::array<double, 4> columns{-15, 1, 28, 44};
     for (size_t place = 0; const int digit : digits()) draw_on_display(digits_arr[digit], {columns[place++], 1});
-    if (blink_step_ == 0 || blink_step_ > blink_frames) draw_on_display(spr_dots_, {15, 1});
+    if (g1 == 0 || g1 > blink_frames) draw_on_display(spr_dots, {15, 1});
 }

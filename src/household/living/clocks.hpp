@@ -16,7 +16,7 @@ public:
 
 protected:
     /// The frames between two readings.
-    explicit Timepiece(int tick_c) : tick_c_(tick_c) {}
+    explicit Timepiece(int period) : tick_c(period) {}
 
     virtual void read_time();
     /// The two of the hour, and the two of the minute.
@@ -29,15 +29,15 @@ protected:
     std::array<Image, 10> digits_arr;
 
 private:
-    int tick_c_;
+    int tick_c;
     int steps_since_reading_ = 0;
-    Color color_;
+    Color color;
 };
 
 /// The digital desk clock. A tap makes it ring and shake, which wakes the guest.
 class obj_item_watch_rect : public Timepiece {
 public:
-    explicit obj_item_watch_rect(int tick_c = 256) : Timepiece(tick_c) {}
+    explicit obj_item_watch_rect(int period = 256) : Timepiece(period) {}
 
     void init() override;
     void onTapCallback() override;
@@ -54,8 +54,9 @@ private:
     void call_alarm();
     void stop_ringing();
 
-    /// The running one included.
-    int shakes_left_ = 0;
+    bool is_alarm = false;
+    /// The shakes that it has finished since the tap.
+    int alarm_repeat_count_cur = 0;
 };
 
 /// A clock with hands. It does not ring.
@@ -66,13 +67,14 @@ public:
 
 protected:
     DialClock(std::string_view minute_hand, std::string_view hour_hand, Vec2 pivot)
-        : obj_item_watch_rect(32), minute_hand_(minute_hand), hour_hand_(hour_hand), pivot_(pivot) {}
+        : obj_item_watch_rect(32), spr_arr1(minute_hand), spr_arr2(hour_hand), pivot_(pivot) {}
 
 private:
     void draw_hand(std::string_view hand, double turns) const;
 
-    std::string_view minute_hand_;
-    std::string_view hour_hand_;
+    /// The minute hand and the hour hand.
+    std::string_view spr_arr1;
+    std::string_view spr_arr2;
     Vec2 pivot_;
 };
 
@@ -101,6 +103,7 @@ public:
     void on_step() override;
 
 private:
-    Image spr_dots_;
-    int blink_step_ = 0;
+    Image spr_dots;
+    /// The frame of the colon's blink.
+    int g1 = 0;
 };

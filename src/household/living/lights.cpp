@@ -43,17 +43,17 @@ void obj_item_lamp_ceiling::on_end_step() {
 
 void obj_item_lava_lamp::on_create() {
     obj_item_lamp_parent::on_create();
-    dice().shuffle(color_pool_);
+    dice().shuffle(color_pool);
 }
 
 void obj_item_lava_lamp::init() {
     obj_item_lamp_parent::init();
-    skeleton().set_mix("idle_on", "off", 1);
+    skeleton().set_mix(animation_idle_on, animation_tap_off, 1);
 }
 
 void obj_item_lava_lamp::change_color() {
-    skeleton().set_skin(color_pool_.front());
-    std::ranges::rotate(color_pool_, color_pool_.begin() + 1);
+    skeleton().set_skin(color_pool[last_color]);
+    last_color = (last_color + 1) % color_pool.size();
 }
 
 void obj_item_lava_lamp::onTapCallback() {
@@ -74,7 +74,7 @@ void obj_item_lava_lamp::has_switched(bool on) {
 }
 
 void obj_item_lamp_old::onMeDrawed(DrawMode /*mode*/) {
-    draw_text(Font3, turn_on_ ? "1" : "0", {.at = position()});
+    draw_text(Font3, turn_on ? "1" : "0", {.at = position()});
 }
 
 void obj_item_shtore::init() {

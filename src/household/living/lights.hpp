@@ -46,19 +46,20 @@ protected:
 private:
     void change_color();
 
-    /// The next one is first.
-    std::array<std::string_view, 3> color_pool_{"blue", "green", "red"};
+    std::array<std::string_view, 3> color_pool{"blue", "green", "red"};
+    /// The place of the one to take next.
+    size_t last_color = 0;
 };
 
 /// A switch for trying quests out. It gives no light.
 class obj_item_lamp_old : public obj_item, public HasQuestFlags {
 public:
-    std::vector<QuestBool> quest_bools() const override { return {{"lamp_turn_on", turn_on_}}; }
-    void onTapCallback() override { turn_on_ = !turn_on_; }
+    std::vector<QuestBool> quest_bools() const override { return {{"lamp_turn_on", turn_on}}; }
+    void onTapCallback() override { turn_on = !turn_on; }
     void onMeDrawed(DrawMode mode) override;
 
 private:
-    bool turn_on_ = false;
+    bool turn_on = false;
 };
 
 /// The curtain. It hangs where the room file puts it, and starts open.

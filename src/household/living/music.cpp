@@ -13,7 +13,7 @@ namespace {
 struct Disk {
     std::string_view picture;
     int skin;
-    std::optional<Sound> melody;
+    std::optional<Sound> vfx;
 };
 
 constexpr Disk disks[] = {
@@ -21,11 +21,12 @@ constexpr Disk disks[] = {
     {"disk4.png", 5, {}}, {"disk5.png", 4, snd_speaker_melody_2}, {"disk6.png", 6, {}},
 };
 
-constexpr std::array melodies{snd_speaker_melody_0, snd_speaker_melody_1, snd_speaker_melody_2};
-constexpr int melody_count = melodies.size();
+/// The tap speaker's melodies.
+constexpr std::array vfxs{snd_speaker_melody_0, snd_speaker_melody_1, snd_speaker_melody_2};
+constexpr int melody_count = vfxs.size();
 
 constexpr std::string_view animation_lid = "open_close";
-constexpr std::string_view animation_offloading = "offloading";
+constexpr std::string_view anim_offloading = "offloading";
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void obj_music_speaker_disk::init() {
     for (const Disk& disk : disks) {
         if (!data.sprite().ends_with(disk.picture)) continue;
         skin_ind = disk.skin;
-        melody = disk.melody;
+        vfx = disk.vfx;
     }
 }
 
@@ -66,24 +67,24 @@ obj_music_speaker::obj_music_speaker() {
 }
 
 void obj_music_speaker::_he_is_interat_with_me(obj_item& dropped) {
-    disk_inst_ = dropped.as<obj_music_speaker_disk>();
-    if (!disk_inst_) return;
-    disk_inst_->alpha = 0;
-    skeleton().set_skin("disk" + std::to_string(disk_inst_->skin_ind));
+    disk_inst = dropped.as<obj_music_speaker_disk>();
+    if (!disk_inst) return;
+    disk_inst->alpha = 0;
+    skeleton().set_skin("disk" + std::to_string(disk_inst->skin_ind));
     skeleton().play(animation_interact);
 }
 
 void obj_music_speaker::onTapCallback() {
     if (skeleton().is_playing(animation_after_interact)) {
-        melody_.stop();
-        skeleton().play(animation_offloading);
+        vfx_inst.stop();
+        skeleton().play(anim_offloading);
     } else if (skeleton().is_playing(animation_idle)) {
         skeleton().play(animation_lid);
     }
 }
 
 void obj_music_speaker::give_disk_back() {
-    if (obj_music_speaker_disk* disk = std::exchange(disk_inst_, nullptr)) disk->eject(get_coords(*disk));
+    if (obj_music_speaker_disk* disk = std::exchange(disk_inst, nullptr)) disk->eject(get_coords(*disk));
     skeleton().play(animation_idle);
     clean();
 }
@@ -91,10 +92,10 @@ void obj_music_speaker::give_disk_back() {
 void obj_music_speaker::animation_end_callback() {
     obj_item_interact_test::animation_end_callback();
     if (skeleton().is_playing(animation_after_interact)) {
-        if (!melody_ && disk_inst_ && disk_inst_->melody) melody_ = play_own_sound(*disk_inst_->melody);
+        if (!vfx_inst && disk_inst && disk_inst->vfx) vfx_inst = play_own_sound(*disk_inst->vfx);
     } else if (skeleton().is_playing(animation_lid)) {
         skeleton().play(animation_idle);
-    } else if (skeleton().is_playing(animation_offloading)) {
+    } else if (skeleton().is_playing(anim_offloading)) {
         give_disk_back();
     }
 }
@@ -107,17 +108,17 @@ obj_music_speaker_tap::obj_music_speaker_tap() {
 
 void obj_music_speaker_tap::on_create() {
     obj_item_interact_test::on_create();
-    melody_index_ = dice().integer(0, melody_count - 1);
+    vfx = dice().integer(0, melody_count - 1);
 }
 
 void obj_music_speaker_tap::onTapCallback() {
     if (skeleton().is_playing(animation_idle)) {
-        melody_ = play_own_sound(melodies[melody_index_]);
+        vfx_inst = play_own_sound(vfxs[vfx]);
         skeleton().play(animation_interact);
     } else {
-        melody_.stop();
+        vfx_inst.stop();
         skeleton().play(animation_idle);
-        melody_index_ = (melody_index_ + 1) % melody_count;
+        vfx = (vfx + 1) % melody_count;
     }
 }
 
@@ -128,11 +129,11 @@ obj_music_box::obj_music_box() {
 
 void obj_music_box::onTapCallback() {
     if (!skeleton().is_playing(animation_idle)) return;
-    melody_ = play_own_sound(snd_box);
+    vfx_inst = play_own_sound(snd_box);
     skeleton().play("idle_on");
 }
 
 void obj_music_box::on_step() {
     obj_item_interact_test::on_step();
-    if (!melody_ && !skeleton().is_playing(animation_idle)) skeleton().play(animation_idle);
+    if (!vfx_inst && !skeleton().is_playing(animation_idle)) skeleton().play(animation_idle);
 }

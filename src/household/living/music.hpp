@@ -10,7 +10,8 @@ public:
     obj_music_speaker_disk();
 
     int skin_ind = -1;
-    std::optional<Sound> melody;
+    /// Its melody.
+    std::optional<Sound> vfx;
 
     /// Comes into view at `from`, and flies back to where it lay.
     void eject(Vec2 from);
@@ -32,8 +33,8 @@ public:
 private:
     void give_disk_back();
 
-    Ref<obj_music_speaker_disk> disk_inst_;
-    Voice melody_;
+    Ref<obj_music_speaker_disk> disk_inst;
+    Voice vfx_inst;
 };
 
 /// A tap starts a melody, and another stops it and moves on to the next.
@@ -45,8 +46,9 @@ public:
     void onTapCallback() override;
 
 private:
-    int melody_index_ = 0;
-    Voice melody_;
+    /// Which of the melodies is next.
+    int vfx = 0;
+    Voice vfx_inst;
 };
 
 /// It stands open for as long as its tune plays.
@@ -58,5 +60,5 @@ public:
     void on_step() override;
 
 private:
-    Voice melody_;
+    Voice vfx_inst;
 };

@@ -12,10 +12,11 @@ bool follow(Skeleton& skeleton, std::string_view current, std::string_view next)
     return true;
 }
 
+/// Dark, lit, and lit while it is carried.
 namespace plasma {
-constexpr std::string_view dark = "idle_off";
-constexpr std::string_view lit = "action";
-constexpr std::string_view lit_and_held = "idle_on";
+constexpr std::string_view animation_idle = "idle_off";
+constexpr std::string_view animation_tap = "action";
+constexpr std::string_view animation_idle_m = "idle_on";
 }  // namespace plasma
 
 }  // namespace
@@ -23,16 +24,16 @@ constexpr std::string_view lit_and_held = "idle_on";
 void obj_item_tap_action::init() {
     obj_item::init();
     skeleton().play(animation_idle);
-    if (contains(data.sprite(), "vase")) tap_sfx_ = snd_vase_shine;
+    if (contains(data.sprite(), "vase")) tap_sfx = snd_vase_shine;
 }
 
 void obj_item_tap_action::onTapCallback() {
     if (is_performing()) return;
-    if (tap_sfx_) {
-        sfx_inst_.stop();
-        sfx_inst_ = play_own_sound(*tap_sfx_);
+    if (tap_sfx) {
+        sfx_inst.stop();
+        sfx_inst = play_own_sound(*tap_sfx);
     }
-    skeleton().play("action");
+    skeleton().play(animation_tap);
 }
 
 void obj_item_tap_action::on_animation_end() {
@@ -45,25 +46,28 @@ void obj_item_alarm_clock::onTapCallback() {
 }
 
 void SwitchedItem::on_animation_end() {
-    if (follow(skeleton(), "on", "idle_on") || follow(skeleton(), "off", animation_idle)) has_switched(is_on());
+    if (follow(skeleton(), animation_tap_on, animation_idle_on) ||
+        follow(skeleton(), animation_tap_off, animation_idle))
+        has_switched(is_on());
 }
 
 void obj_item_tesla_ball::init() {
     obj_item::init();
-    skeleton().play(plasma::dark);
+    skeleton().play(plasma::animation_idle);
 }
 
 void obj_item_tesla_ball::onTapCallback() {
     play_own_sound(snd_items_plasma_ball);
-    if (!follow(skeleton(), plasma::dark, plasma::lit)) follow(skeleton(), plasma::lit, plasma::dark);
+    if (!follow(skeleton(), plasma::animation_idle, plasma::animation_tap))
+        follow(skeleton(), plasma::animation_tap, plasma::animation_idle);
 }
 
 void obj_item_tesla_ball::on_step() {
     obj_item::on_step();
     if (md) {
-        follow(skeleton(), plasma::lit, plasma::lit_and_held);
+        follow(skeleton(), plasma::animation_tap, plasma::animation_idle_m);
     } else {
-        follow(skeleton(), plasma::lit_and_held, plasma::lit);
+        follow(skeleton(), plasma::animation_idle_m, plasma::animation_tap);
     }
 }
 

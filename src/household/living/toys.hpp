@@ -9,20 +9,21 @@
 /// An ornament or a toy: a tap plays its animation once, with its sound if it has one.
 class obj_item_tap_action : public obj_item {
 public:
-    explicit obj_item_tap_action(std::optional<Sound> sound = {}) : tap_sfx_(sound) {}
+    explicit obj_item_tap_action(std::optional<Sound> sound = {}) : tap_sfx(sound) {}
 
     void init() override;
     void onTapCallback() override;
     void on_animation_end() override;
 
 protected:
-    bool is_performing() const { return skeleton().is_playing("action"); }
+    bool is_performing() const { return skeleton().is_playing(animation_tap); }
 
+    static constexpr std::string_view animation_tap = "action";
     std::string_view animation_idle = "idle";
 
 private:
-    std::optional<Sound> tap_sfx_;
-    Voice sfx_inst_;
+    std::optional<Sound> tap_sfx;
+    Voice sfx_inst;
 };
 
 class obj_item_globus_small : public obj_item_tap_action {};
@@ -63,16 +64,20 @@ public:
 /// A lamp or a TV. It goes from "idle_off" through "on" to "idle_on", and through "off" back.
 class SwitchedItem : public obj_item_tap_action {
 public:
-    bool is_on() const { return rests_on() || skeleton().is_playing("on"); }
+    bool is_on() const { return rests_on() || skeleton().is_playing(animation_tap_on); }
 
     void on_animation_end() override;
 
 protected:
+    static constexpr std::string_view animation_tap_on = "on";
+    static constexpr std::string_view animation_idle_on = "idle_on";
+    static constexpr std::string_view animation_tap_off = "off";
+
     SwitchedItem() { animation_idle = "idle_off"; }
 
-    bool rests_on() const { return skeleton().is_playing("idle_on"); }
+    bool rests_on() const { return skeleton().is_playing(animation_idle_on); }
     bool rests_off() const { return skeleton().is_playing(animation_idle); }
-    void start_switching(bool on) { skeleton().play(on ? "on" : "off"); }
+    void start_switching(bool on) { skeleton().play(on ? animation_tap_on : animation_tap_off); }
     virtual void has_switched(bool /*on*/) {}
 };
 

@@ -52,7 +52,7 @@ void obj_item_tv::turn_on() {
 void obj_item_tv::turn_off() {
     start_switching(false);
     snd(snd_items_TV4);
-    program_ind_ = 0;
+    program_ind = 0;
 }
 
 void obj_item_tv::has_switched(bool on) {
@@ -60,24 +60,24 @@ void obj_item_tv::has_switched(bool on) {
 }
 
 void obj_item_tv::next_program() {
-    instance_destroy(program_instance_);
+    instance_destroy(program_instance);
     program_sound_.stop();
-    if (program_ind_ == std::size(tv_programs)) return turn_off();
+    if (program_ind == std::size(tv_programs)) return turn_off();
 
-    const Program& program = tv_programs[program_ind_++];
-    program_instance_ = instance_create<obj_tv_program>(position(), depth - 1);
-    program_instance_->set_image(program.load());
+    const Program& program = tv_programs[program_ind++];
+    program_instance = instance_create<obj_tv_program>(position(), depth - 1);
+    program_instance->set_image(program.load());
     if (program.sound) program_sound_ = play_own_sound(*program.sound, true);
 }
 
 void obj_item_tv::onMeDrawed(DrawMode /*mode*/) {
-    if (!program_instance_) return;
-    program_instance_->set_position(position());
-    program_instance_->draw_self({.at = position(), .scale = scale * additionla_scale, .tint = tint, .alpha = alpha});
+    if (!program_instance) return;
+    program_instance->set_position(position());
+    program_instance->draw_self({.at = position(), .scale = scale * additionla_scale, .tint = tint, .alpha = alpha});
 }
 
 void obj_item_tv::on_destroy() {
-    instance_destroy(program_instance_);
+    instance_destroy(program_instance);
     SwitchedItem::on_destroy();
 }
 

@@ -28,8 +28,8 @@ private:
     void next_program();
 
     /// The one to show next.
-    size_t program_ind_ = 0;
-    Ref<obj_tv_program> program_instance_;
+    size_t program_ind = 0;
+    Ref<obj_tv_program> program_instance;
     Voice program_sound_;
 };
 

@@ -52,11 +52,11 @@ Vec2 obj_item_wish_list::row_position(int row, double across) const {
 void obj_item_wish_list::on_create() {
     obj_item::on_create();
     if (!guest_of(current_suite())) return;
-    const List names = suite_record(current_suite()).list("wish_list_names");
-    for (int row = 0; row < std::min(names.size(), row_count); ++row) {
+    const List list_names = suite_record(current_suite()).list("wish_list_names");
+    for (int row = 0; row < std::min(list_names.size(), row_count); ++row) {
         Instance* mark = instance_create(Kind::named("obj_wish_list_mark"), row_position(row, mark_column), depth - 1);
         if (mark) mark->visible = is_wish_list_entry_done(row);
-        rows_.push_back({names[row].text(), wish_list_icon(names[row].text()), mark});
+        rows_.push_back({list_names[row].text(), wish_list_icon(list_names[row].text()), mark});
         created_items.push_back(mark);
     }
     alarm[stocktaking_alarm] = 1;

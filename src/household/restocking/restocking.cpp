@@ -67,19 +67,19 @@ void FoodPack::init() {
 }
 
 void FoodPack::update_self(int count) {
-    if (count != _count) turn_into(*this, path_with_count(base_path_, count), overrided_data);
+    if (count != _count) turn_into(*this, path_with_count(base_path, count), overrided_data);
 }
 
 obj_item* FoodPack::give(std::string_view piece_path, int count_left) {
-    obj_item* piece = hand_out(*this, piece_path, path_with_count(base_path_, count_left), overrided_data);
+    obj_item* piece = hand_out(*this, piece_path, path_with_count(base_path, count_left), overrided_data);
     if (!piece) lift();
     return piece;
 }
 
 void FoodPack::take_piece_back() {
     set_busy(false);
-    if (_count >= max_count_) return;
-    if (_count + 1 == max_count_) set_date_to_spawn(ItemData::nothing_to_spawn);
+    if (_count >= _max_count) return;
+    if (_count + 1 == _max_count) set_date_to_spawn(ItemData::nothing_to_spawn);
     update_self(_count + 1);
 }
 

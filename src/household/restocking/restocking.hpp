@@ -49,7 +49,7 @@ public:
     void init() override;
 
 protected:
-    FoodPack(std::string_view base_path, int max_count) : base_path_(base_path), max_count_(max_count) {}
+    FoodPack(std::string_view stem, int most) : base_path(stem), _max_count(most) {}
 
     /// Becomes the prefab of that count. If there is none it stays as it is.
     void update_self(int count);
@@ -61,6 +61,6 @@ protected:
     bool is_stocked() const override;
 
 private:
-    std::string_view base_path_;
-    int max_count_;
+    std::string_view base_path;
+    int _max_count;
 };

@@ -43,8 +43,12 @@ void obj_item_object_spawner_double::spawn() {
 }
 
 bool obj_item_object_spawner_double::keeps(std::string_view path) const {
-    return obj_item_object_spawner::keeps(path == food_prefab::cooked_chicken ? food_prefab::raw_chicken : path) ||
-           obj_item_object_spawner::keeps(path);
+    return obj_item_object_spawner::keeps(path) || path == second_prefab();
+}
+
+std::optional<std::string_view> obj_item_object_spawner_double::second_prefab() const {
+    if (data.prefab_to_spawn() != food_prefab::raw_chicken) return std::nullopt;
+    return food_prefab::cooked_chicken;
 }
 
 void tell_spawners_item_is_gone(obj_item& item) {

@@ -29,4 +29,8 @@ public:
 
 protected:
     bool keeps(std::string_view path) const override;
+
+private:
+    /// What its food turns into.
+    std::optional<std::string_view> second_prefab() const;
 };

@@ -77,7 +77,7 @@ void callPaint(obj_item& item) {
 
 void updatePaintedInfo(std::string_view image_path, std::string_view mask_path, int group, int color) {
     if (image_path.empty() || group < 0 || group >= std::ssize(selected_paint_info())) return;
-    const std::vector<obj_item*> items = still_alive(selected_paint_info()[group].instances);
+    const std::vector<obj_item*> items = still_alive(selected_paint_info()[group]._inst);
     for (obj_item* item : items) {
         repaint(*item, image_path, mask_path, true, color);
         item->set_override("sprite", image_path);
@@ -99,7 +99,7 @@ void resetPaintInfo(obj_item& item) {
     send_event("other", "furnitures_actions", "tap_return_color");
     gather_paint_job(item);
     for (const PaintGroup& group : selected_paint_info()) {
-        const std::vector<obj_item*> items = still_alive(group.instances);
+        const std::vector<obj_item*> items = still_alive(group._inst);
         for (obj_item* painted : items) wash(*painted);
         save_rooms_of(items);
     }

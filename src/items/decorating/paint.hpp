@@ -13,7 +13,8 @@ struct PaintGroup {
     /// The file of its painted mask, or "".
     std::string item_painted;
     int color = PaintInfo::no_color;
-    std::vector<Ref<obj_item>> instances;
+    /// The items themselves.
+    std::vector<Ref<obj_item>> _inst;
 };
 
 /// What the painting game is to paint: the tapped item first. Before any tap it is a "chair" with no instances.

@@ -15,17 +15,17 @@ void obj_item::surface_init() {
         const auto zone = std::ranges::find(zones, slot.index, &SlotZone::index);
         if (zone == zones.end()) continue;
         slot.area = mirrored(Rect::around(zone->points));
-        slot.surface = Surface(slot.area.size());
+        slot.deep_surface = Surface(slot.area.size());
     }
 }
 
 void obj_item::surface_refresh(double shut) {
     for (const DeepSlot& slot : deep_slots) {
-        if (!slot.surface) return;
+        if (!slot.deep_surface) return;
         const Rect area = slot.area.moved(position());
         const double shift = shut * area.height();
 
-        const DrawInto into(slot.surface, area);
+        const DrawInto into(slot.deep_surface, area);
         draw_clear(colors::black, 0);
         const WithBlend stacking(blends::alpha_added);
         for (const obj_item* item : items_in_slot(slot.index)) {

@@ -50,7 +50,7 @@ void obj_item::_get_depth(bool in_holder) {
 
 void obj_item::sort_contents(const obj_item& newcomer) {
     std::vector<obj_item*> contents;
-    for (const auto& [slot, list] : item_list_) {
+    for (const auto& [slot, list] : item_list) {
         for (obj_item* item : items_in_slot(slot)) contents.push_back(item);
     }
     sort_by_foot(contents, newcomer);

@@ -46,10 +46,10 @@ void obj_item::draw_as(DrawMode mode) {
 }
 
 void obj_item::draw_outline() {
-    if (outline_spr_) {
-        draw_image(outline_spr_, {.at = position(), .scale = scale, .angle = angle, .alpha = alpha});
+    if (outline_spr) {
+        draw_image(outline_spr, {.at = position(), .scale = scale, .angle = angle, .alpha = alpha});
     } else {
-        outline_spr_ = create_outline_spr();
+        outline_spr = create_outline_spr();
     }
 }
 

@@ -128,5 +128,5 @@ void obj_item::on_destroy() {
         recheck_fridges();
     }
     for (const Voice voice : sfx_instances) voice.stop();
-    if (outline_spr_) sprite_safe_delete(outline_spr_);
+    if (outline_spr) sprite_safe_delete(outline_spr);
 }

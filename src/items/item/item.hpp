@@ -24,7 +24,7 @@ struct DeepSlot {
     int index = 0;
     /// From the item's origin. Like the surface, it is made by `surface_init`.
     Rect area;
-    Surface surface;
+    Surface deep_surface;
 };
 
 /// Everything in a room, from the floor to a slice of bread. An item lies in at most one slot of one other item, its
@@ -286,8 +286,8 @@ private:
     void draw_hold_ring() const;
     void draw_gui_childs();
 
-    std::map<int, std::vector<Ref<obj_item>>> item_list_;
-    Image outline_spr_;
+    std::map<int, std::vector<Ref<obj_item>>> item_list;
+    Image outline_spr;
 };
 
 /// The item that the player is dragging, if any.

@@ -20,10 +20,10 @@ void add_once(ItemList& list, obj_item& item) {
 void obj_item::create_slots() {
     obj_item::update_zone();
     slot_rules = {data.items_tags(), data.items_names()};
-    item_list_.clear();
+    item_list.clear();
     deep_slots.clear();
     for (const SlotZone& zone : polygons) {
-        item_list_[zone.index] = {};
+        item_list[zone.index] = {};
         if (zone.is_deep) deep_slots.push_back({.index = zone.index});
     }
     if (deep_slots.empty()) {
@@ -41,8 +41,8 @@ void obj_item::update_zone() {
 }
 
 std::vector<obj_item*> obj_item::items_in_slot(int slot) const {
-    const auto found = item_list_.find(slot);
-    return found == item_list_.end() ? std::vector<obj_item*>() : still_alive(found->second);
+    const auto found = item_list.find(slot);
+    return found == item_list.end() ? std::vector<obj_item*>() : still_alive(found->second);
 }
 
 std::vector<obj_item*> obj_item::children() const {
@@ -74,7 +74,7 @@ obj_item_door* obj_item::door_over(int slot) const {
 }
 
 void obj_item::item_add(obj_item& child) {
-    if (item_list_.contains(child.parent_slot)) add_once(item_list_[child.parent_slot], child);
+    if (item_list.contains(child.parent_slot)) add_once(item_list[child.parent_slot], child);
     child._get_depth(true);
     if (is_deep_slot(child.parent_slot)) child.draw = false;
     if (door_over(child.parent_slot)) {
@@ -87,8 +87,8 @@ void obj_item::item_add(obj_item& child) {
 }
 
 void obj_item::item_remove(obj_item& child) {
-    if (!item_list_.contains(child.parent_slot)) return;
-    std::erase(item_list_[child.parent_slot], &child);
+    if (!item_list.contains(child.parent_slot)) return;
+    std::erase(item_list[child.parent_slot], &child);
     surface_refresh();
 }
 

@@ -119,7 +119,7 @@ void obj_item_door::close_other_drawers() const {
 
 void obj_item_door::finish_change() {
     if (need_search_neigbor && search_neigbor()) {
-        need_stop_cadr_ = !closed;
+        need_stop_cadr = !closed;
         if (skeleton().is_playing(anim_closing)) skeleton().set_frame(close_stop_cadr);
     }
     animation_speed = 1;
@@ -148,11 +148,11 @@ int obj_item_door::swing_partners() const {
 
 void obj_item_door::on_animation_update() {
     Skeleton& pose = skeleton();
-    if (need_stop_cadr_ && pose.is_playing(anim_opening) && pose.frame() >= open_stop_cadr - 0.5) {
+    if (need_stop_cadr && pose.is_playing(anim_opening) && pose.frame() >= open_stop_cadr - 0.5) {
         pose.play(anim_closing);
         pose.set_frame(close_stop_cadr);
         animation_speed = 0;
-        need_stop_cadr_ = busy = false;
+        need_stop_cadr = busy = false;
     }
     const double progress = pose.length() > 0 ? pose.frame() / pose.length() : 1;
     if (pose.is_playing(anim_opening)) offset = 1 - progress;
@@ -237,7 +237,7 @@ void obj_item_door::draw_contents(obj_item& owner, const DeepSlot& slot) const {
     for (obj_item* item : contents) item->depth = depth + (is_shut ? 1 : -1);
     if (is_shut || contents.empty()) return;
 
-    if (!slot.surface) owner.surface_init();
+    if (!slot.deep_surface) owner.surface_init();
     owner.surface_refresh(offset);
-    draw_surface(slot.surface, {.at = owner.position() + slot.area.corner()});
+    draw_surface(slot.deep_surface, {.at = owner.position() + slot.area.corner()});
 }

@@ -62,7 +62,7 @@ private:
     void keep_clear_of_neighbours(const obj_item& owner);
     void draw_contents(obj_item& owner, const DeepSlot& slot) const;
 
-    bool need_stop_cadr_ = false;
+    bool need_stop_cadr = false;
     /// Set while a press may still be a tap.
     std::optional<Vec2> press_point_;
 };

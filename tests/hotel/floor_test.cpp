@@ -269,6 +269,10 @@ TEST_F(Floor, AnItemScrollsAtAnEdgeOnlyAfterItHasBeenClearOfIt) {
     const double before = global().view_x;
     play.step();
     EXPECT_DOUBLE_EQ(global().view_x, before - 16.875);
+
+    set_tutorial_stage(Tutorial::eggs);
+    play.step(seconds(2));
+    EXPECT_EQ(the<camera>()->velocity, 0) << "a lesson's things must stay in view";
 }
 
 TEST_F(Floor, TheModeButtonZoomsOutToTheWholeStoreyAndBack) {

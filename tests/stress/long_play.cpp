@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/storage/storage.hpp"
 #include "framework/saves/hotel_state.hpp"
 #include "stress/errands.hpp"
 #include "stress/footprint.hpp"
@@ -9,6 +10,11 @@ namespace {
 
 constexpr int settling_visits = 10;
 
+/// These are kept for good once they are needed, which for some is days into the game.
+void load_builtin_images() {
+    for (const std::string& file : storage().files_in("builtin")) Image::builtin(file.substr(0, file.rfind('.')));
+}
+
 void visit(RecordedGame& game, int suite, Random& chance) {
     ensure(enter_suite(game, suite), "The suite cannot be entered");
     for (const auto errand : {move_something, paint_something, wash_something, browse_catalogue}) errand(game, chance);
@@ -17,8 +23,9 @@ void visit(RecordedGame& game, int suite, Random& chance) {
 
 Record tour(const Trial& trial, int visits) {
     RecordedGame game(trial);
-    // A week ends in the first visits, so that the pictures which are kept once seen have all been seen.
+    // A week ends in the first visits, so that they have seen all that the later ones will.
     plant_rich_hotel(game, room_cnt, {{"cur_day", 6}, {"day_timer", seconds(20)}});
+    load_builtin_images();
     Random chance;
     Record figures;
     Footprint early;

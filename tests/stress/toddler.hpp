@@ -14,11 +14,14 @@ public:
 
 private:
     void play_in_one_mood(int frames);
+    void wander();
+    bool would_go_home_too_soon();
     void lift_fingers();
     void disturb();
     Gesture choose_gesture();
     Vec2 anywhere();
     std::optional<Aim> aim_at(Kind kind);
+    std::optional<Aim> aim_to_lift();
 
     // Each gives nothing when there is nothing to do it to.
     std::optional<Gesture> poke();

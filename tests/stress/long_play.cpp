@@ -23,8 +23,8 @@ void visit(RecordedGame& game, int suite, Random& chance) {
 
 Record tour(const Trial& trial, int visits) {
     RecordedGame game(trial);
-    // A week ends in the first visits, so that they have seen all that the later ones will.
-    plant_rich_hotel(game, room_cnt, {{"cur_day", 6}, {"day_timer", seconds(20)}});
+    // A night falls in the first visits, and in midweek the menu has as many pictures as it ever shows.
+    plant_rich_hotel(game, room_cnt, {{"cur_day", 3}, {"day_timer", seconds(20)}});
     load_builtin_images();
     Random chance;
     Record figures;

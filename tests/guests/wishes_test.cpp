@@ -168,6 +168,17 @@ TEST_F(Wishes, TheCloudWaitsWhileTheGuestIsCarried) {
     EXPECT_EQ(the<obj_btn_help_wish>()->alpha, 1);
 }
 
+TEST_F(Wishes, AHiddenCloudsButtonsStayHiddenAsTheGuestFadesOut) {
+    enter();
+    voice({food, "eggs"});
+    the<obj_wish>()->wish_hide();
+    play.step(10);
+    guest().to_invis = true;
+    play.step(2);
+    EXPECT_EQ(the<obj_btn_change_wish>()->alpha, 0);
+    EXPECT_EQ(the<obj_btn_help_wish>()->alpha, 0);
+}
+
 TEST_F(Wishes, ATapOnTheCloudLeadsToWhatIsNeeded) {
     enter();
     voice({food, "eggs"});

@@ -70,7 +70,7 @@ void obj_ipromo::on_create() {
 
     mt_prec = true;
     set_image(Image::builtin("spr_ipromo_obj"));
-    skeleton().attach("picture", picture_, framed(picture_));
+    if (picture_ != spr_gear()) skeleton().attach("picture", picture_, framed(picture_));
     skeleton().play(arrival);
     alarm[life_alarm] = time_life_;
 }

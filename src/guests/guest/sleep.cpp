@@ -53,7 +53,7 @@ void obj_pers::draw_sleep_gauge() {
     if (!is_asleep()) return;
 
     const double sweep = 360 - 360.0 * sleep_timer_ / sleep_time_def;
-    Stamp dial{.at = position() + Vec2{150, -260}, .alpha = sleep_timer_alpha_};
+    Stamp dial{.at = position() + Vec2{150, -260}, .alpha = sleep_timer_alpha_ * alpha};
     draw_image(Image::builtin("spr_sleep_timer"), dial);
     {
         const WithShader sector("shd_sectorCutOut",

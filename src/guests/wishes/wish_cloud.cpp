@@ -59,10 +59,11 @@ void obj_wish::close() {
     skeleton().play("close");
 }
 
+/// The buttons of a hidden cloud stay hidden.
 void obj_wish::fade_to(double opacity) {
     alpha = opacity;
-    if (change_btn) change_btn->alpha = opacity;
-    if (hint_btn) hint_btn->alpha = opacity;
+    if (change_btn) change_btn->alpha = opacity * button_alpha();
+    if (hint_btn) hint_btn->alpha = opacity * (hint_btn->is_bought() ? 1 : button_alpha());
 }
 
 void obj_wish::follow_guest() {

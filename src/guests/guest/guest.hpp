@@ -84,7 +84,8 @@ private:
     void fade_out();
 
     // tasks.cpp
-    Posture posture_after_queue() const;
+    /// The posture in which the last queued task leaves it.
+    Posture get_end_state() const;
     void queue_transitions_to(Action action);
     void do_task(Task task);
     void start_move(Vec2 to, double speed);

@@ -85,7 +85,7 @@ std::optional<Posture> task_end_state(Action action) {
     return rule_of(action).end;
 }
 
-Posture obj_pers::posture_after_queue() const {
+Posture obj_pers::get_end_state() const {
     Posture posture = cur_state;
     for (const Task& task : tasks) posture = task_end_state(task.action).value_or(posture);
     return posture;
@@ -111,7 +111,7 @@ void obj_pers::add_task(Task task, Queueing mode) {
 }
 
 void obj_pers::queue_transitions_to(Action action) {
-    const Posture from = posture_after_queue();
+    const Posture from = get_end_state();
     const Posture to = task_start_state(action).value_or(from == seated ? seated : standing);
     if (from == to) return;
     for (const Passage& passage : passages) {
@@ -124,7 +124,7 @@ void obj_pers::queue_transitions_to(Action action) {
 
 void obj_pers::add_move(double target, Queueing mode, std::optional<int> end_event) {
     const bool is_appended = mode == Queueing::append;
-    const Posture posture = is_appended ? posture_after_queue() : cur_state;
+    const Posture posture = is_appended ? get_end_state() : cur_state;
     if (posture == carried) {
         if (!nearly(y, target)) add_task({Action::move_vertically, target, end_event}, mode);
         return;

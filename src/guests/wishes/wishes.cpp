@@ -54,6 +54,11 @@ struct WishBags {
                                         Bag<std::string_view>(foods)};
 };
 
+std::string get_meal_name(std::string_view sprite_path) {
+    const std::string file = file_name_of(sprite_path);
+    return file.substr(0, file.rfind('.'));
+}
+
 std::string hint_key(int suite) {
     return "wish_hint_buyed_" + std::to_string(suite);
 }
@@ -155,9 +160,9 @@ const LiquidData* wished_liquid(std::string_view wish_name) {
 }
 
 std::string_view food_wish_name(std::string_view sprite_path) {
-    const std::string file = file_name_of(sprite_path);
+    const std::string meal = get_meal_name(sprite_path);
     for (const auto& [picture, wish] : wishes_by_food_picture) {
-        if (file.substr(0, file.rfind('.')) == picture) return wish;
+        if (meal == picture) return wish;
     }
     return "";
 }

@@ -318,9 +318,11 @@ TEST(Cooking, WhatIsDroppedInFrontOfACupboardDoesNotEndUpBehindIt) {
     Cook cook;
     obj_item& knife = find_item("item_knife");
     cook.pick_up(knife);
-    cook.drop_at({Cook::fridge().x, 430});
-    cook.settle();
-    EXPECT_EQ(&cook.pick_up(knife), &knife);
+    for (const obj_item* piece : {&Cook::fridge(), &find_item("item_stove")}) {
+        cook.drop_at({piece->x, 450});
+        cook.settle();
+        EXPECT_EQ(&cook.pick_up(knife), &knife);
+    }
 }
 
 TEST(Serving, TheGuestEatsFromAPlateAndPassesOnAPieceFromAPack) {

@@ -135,11 +135,15 @@ void bring_in_front_of_furniture(const obj_item& item, Placement& placement, Pla
     // A piece with its contents and doors is as deep as ten units of floor.
     constexpr double clearance = 10.5;
     const Rect from_contact = item.item_box().moved(-item.contact_point());
+    // By layer and not by kind, which would leave out the stove.
+    auto pieces = each<obj_item>().where([&](const obj_item& other) {
+        return &other != &item && cast<obj_item_floor>(other.parent) && other.data.layer_name() == "furniture";
+    });
     // Back to front, since the step out from behind a table may lead behind its chair.
-    for (const obj_item_furniture* piece : get_colliding_furnitures(item, mode)) {
+    std::ranges::stable_sort(pieces, std::greater(), &Instance::depth);
+    for (const obj_item* piece : pieces) {
         const Rect landed = from_contact.moved(placement.point);
-        if (!cast<obj_item_floor>(piece->parent) || !piece->box_contains(landed.centre())) continue;
-        if (piece->data.layer_name() != "furniture") continue;
+        if (!piece->box_contains(landed.centre())) continue;
         if (mode == Placing::fast && landed.top < piece->box().top) continue;
         placement.point.y = std::max(placement.point.y, piece->contact_point().y + clearance);
     }

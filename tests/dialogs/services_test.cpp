@@ -11,6 +11,7 @@
 #include "framework/saves/text_files.hpp"
 #include "framework/sound/sounds.hpp"
 #include "framework/upcalls.hpp"
+#include "guests/day/end_splash.hpp"
 #include "items/interactions/kitchen.hpp"
 #include "support/play.hpp"
 
@@ -230,6 +231,22 @@ TEST(Ads, AnInterstitialPausesTheSoundUntilItEndsFailsOrStaysSilent) {
             request_interstitial();
             EXPECT_EQ(ads.interstitials, shown_after_next_request + 1);
         }
+    }
+}
+
+TEST(Ads, TheEndCurtainStaysShutUntilItsInterstitialClosesOrFailsToCome) {
+    for (const bool is_answered : {true, false}) {
+        Play play({.system = System::android});
+        const FilledAds& ads = launch_with_ads(play);
+        play.enter_suite();
+        const Ref<obj_win_end> curtain = instance_create<obj_win_end>(room_centre);
+        ASSERT_TRUE(play.wait_until([&] { return ads.interstitials == 1; }, seconds(2)));
+        play.step(seconds(2));
+        EXPECT_FALSE(in_room(rm_menu));
+
+        if (is_answered) ads_say(play, "inter", "close");
+        EXPECT_TRUE(play.wait_until([] { return in_room(rm_menu); }, seconds(is_answered ? 1 : 4)));
+        EXPECT_TRUE(play.wait_until([&] { return !curtain; }, seconds(2)));
     }
 }
 

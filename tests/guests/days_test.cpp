@@ -107,6 +107,8 @@ TEST_F(Day, PaysEachGuestsTipAndThenPassesTheNight) {
     EXPECT_EQ(saved.integer("cur_day"), 3);
     EXPECT_EQ(saved.integer("day_timer"), 10800);
     EXPECT_EQ(get_all_guests(), (std::vector{1, 2}));
+    EXPECT_EQ(saved.record("room_1").integer("mood"), -5);
+    EXPECT_TRUE(is_wish_pending(1) && is_wish_pending(2));
     play.reach_menu();
 }
 

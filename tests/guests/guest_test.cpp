@@ -78,6 +78,17 @@ TEST_F(Guest, SitsOnTheSofaEvenWhenLetGoOnItsFloorLine) {
     EXPECT_TRUE(chicken.mt_enable);
 }
 
+TEST_F(Guest, SitsOnItsFloorLineBeforeASeatThatIsTooHighAndThereTakesThings) {
+    enter();
+    obj_item& seat = find_item("item_sofa_1");
+    for (Vec2& corner : seat.polygons.at(0).points) corner.y -= 60;
+    stand_at(seat.x);
+    drop_guest_at({seat.x, 500});
+    ASSERT_TRUE(plays("idle_sit_01"));
+    EXPECT_EQ(guest().y, 520);
+    EXPECT_TRUE(guest().give_item(put_near_guest("item_beer_01")));
+}
+
 TEST_F(Guest, FollowsTheViewOnlyWithAWish) {
     enter();
     scroll_to(play, -2000);
@@ -126,8 +137,14 @@ TEST_F(Guest, WalksOffEmptyHandedWhilePuttingSomethingDown) {
 }
 
 TEST_F(Guest, EatsWhatItWishedForWhereverThatIsDropped) {
-    enter();
-    voice({WishType::food, "chicken"});
+    const Record wish{{"scen_type", 2}, {"scen_name", "chicken"}};
+    enter({{"room_2", Record{{"locked", false}, {"pers", 0}, {"wish", wish}}}});
+    play.step(seconds(2));
+    EXPECT_FALSE(the<obj_wish>());
+    play.step(seconds(1));
+    EXPECT_EQ(play.count_sounds(snd_items_wish_cloud), 1);
+    EXPECT_EQ(count_events(R"("quests":"starts")"), 1);
+
     const Ref<obj_item> chicken = put_near_guest("item_chicken_coocked");
     drop_item_at(*chicken, chest());
     ASSERT_TRUE(plays("act_eating2"));

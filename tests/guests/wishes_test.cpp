@@ -3,6 +3,7 @@
 #include "framework/globals.hpp"
 #include "framework/upcalls.hpp"
 #include "framework/widgets/screen_locker.hpp"
+#include "guests/hints/wish_guide.hpp"
 #include "guests/rewards/coin_counter.hpp"
 #include "guests/rewards/mood_gauge.hpp"
 #include "guests/wishes/decorating_wishes.hpp"
@@ -232,6 +233,8 @@ TEST_F(Wishes, AHintCostsFiveCoinsOnceForEachWish) {
     EXPECT_EQ(button->position(), (Vec2{view().interface_size.x - 80, 220}));
     play.click(*button);
     EXPECT_FALSE(is_popup_open());
+    EXPECT_TRUE(the<obj_wish_hint_dlg>());
+    EXPECT_EQ(coin_count(), 0);
 
     controller().check_scen(drink, "tea");
     play.step(2);

@@ -5,42 +5,30 @@
 #include "engine/core/clock.hpp"
 #include "engine/world/view.hpp"
 #include "framework/saves/hotel_state.hpp"
+#include "household/liquids/vessels.hpp"
+#include "household/liquids/zone.hpp"
 #include "items/kinds/door.hpp"
 #include "support/suite.hpp"
 
-/// A player in a suite's kitchen, who mostly uses one finger.
-class Cook : public Play {
+/// The verbs of housework.
+class Housekeeper : public Play {
 public:
-    /// A guest's hearts get in the finger's way, so most cooks work alone.
-    enum Company { alone, with_guest };
+    using Play::Play;
+    virtual ~Housekeeper() = default;
 
-    explicit Cook(int suite = 2, Company company = alone, PlaySetup setup = {})
-        : Play(setup), suite_(suite), company_(company) {
-        // A day that outlasts any test.
-        plant_hotel({{"day_timer", seconds(3600)}});
-        come_back();
+    /// Brings that x to the middle of the view, also with something in hand.
+    virtual void look_at(double x) { scroll_to(*this, x); }
+    /// Looks at it, and gives the pixel to press.
+    virtual Vec2 reach(const Instance& target) {
+        look_at(target.box().centre().x);
+        return pixel_that_hits(target);
     }
-
-    /// Leaves at once, whatever is going on, and enters again.
-    void come_back() {
-        enter_suite(suite_);
-        settle();
-        // The day must not end in the middle of the cooking.
-        each(Kind::named("obj_time_controller")).destroy_all();
-        if (company_ == alone) send_guest_away();
-        forget();
-    }
-    static void send_guest_away() {
-        for (const char* kind : {"obj_pers", "obj_heart", "obj_coin"}) each(Kind::named(kind)).destroy_all();
-    }
-    /// For play at random: whatever is dropped on that box is rightly gone.
-    static void remove_return_box() { each(Kind::named("obj_planshet_return_indicator")).destroy_all(); }
     /// Long enough for any flight.
     void settle() { step(20); }
 
     /// Gives what the finger is dragging afterwards, which need not be `item`.
     obj_item& pick_up(obj_item& item, std::optional<Vec2> offset = {}) {
-        const Vec2 pixel = scroll_into_view(*this, item);
+        const Vec2 pixel = reach(item);
         hold(offset ? view().room_to_window(item.position() + *offset) : pixel);
         if (!drag_id()) throw std::runtime_error("Could not pick up " + item.data.path());
         return *drag_id();
@@ -49,7 +37,7 @@ public:
     void carry_to(Vec2 point) {
         obj_item& item = *drag_id();
         move(view().port().centre());
-        scroll_to(*this, point.x);
+        look_at(point.x);
         move(view().room_to_window(item.mt_mouse() + point - item.position()));
     }
     void drop_at(Vec2 point) {
@@ -83,12 +71,12 @@ public:
         release(1);
     }
 
-    void poke(const Instance& target) { tap(scroll_into_view(*this, target)); }
+    void poke(const Instance& target) { tap(reach(target)); }
     const obj_item_door& tap_door(const obj_item& owner, int index) {
         const obj_item_door& door = *owner.list_doors.at(index);
         // An open door has swung out of its resting box.
         const Rect leaf = door.stamp().transform()(Rect::around(door.skeleton().bounds().at(0)));
-        scroll_to(*this, door.x);
+        look_at(door.x);
         tap(view().room_to_window(leaf.centre()));
         return door;
     }
@@ -100,6 +88,27 @@ public:
         EXPECT_TRUE(wait_until([&] { return !find_items(prefab).empty(); }, seconds(10))) << prefab;
         settle();
         return find_item(prefab);
+    }
+
+    void uncover(const obj_item& item) {
+        if (item.check_parent_doors_closed()) swing_door(*item.parent, item.parent->door_over(item.parent_slot)->index);
+    }
+    obj_item& fetch(obj_item& item) {
+        uncover(item);
+        if (&pick_up(item) != &item) throw std::runtime_error(item.data.path() + " is hidden");
+        return item;
+    }
+    void pour(obj_item& from, const obj_item& into) {
+        uncover(into);
+        fetch(from);
+        drop_on(into);
+        step(seconds(2.5));
+    }
+    void hold_under(LiquidContainer& container, const obj_item& source) {
+        fetch(container);
+        const auto* zone = each<obj_liquid_zone>().first_where([&](const auto& one) { return one.parent == &source; });
+        carry_to(zone->position() + zone->area.centre() + container.position() - container.fill_point());
+        step(seconds(1.5));
     }
 
     /// From the upper part of the bag.
@@ -124,6 +133,35 @@ public:
         return saved(prefab).at(0).record("_overrided_data").record("spawn_data").number("date_to_spawn");
     }
     static double minutes_until(double date) { return DateTime{date}.seconds_since(game_clock().now()) / 60; }
+};
+
+/// A player in a suite's kitchen, on a day that never ends.
+class Cook : public Housekeeper {
+public:
+    /// A guest's hearts get in the finger's way, so most cooks work alone.
+    enum Company { alone, with_guest };
+
+    explicit Cook(int suite = 2, Company company = alone, PlaySetup setup = {})
+        : Housekeeper(setup), suite_(suite), company_(company) {
+        // A day that outlasts any test.
+        plant_hotel({{"day_timer", seconds(3600)}});
+        come_back();
+    }
+
+    /// Leaves at once, whatever is going on, and enters again.
+    void come_back() {
+        enter_suite(suite_);
+        settle();
+        // The day must not end in the middle of the cooking.
+        each(Kind::named("obj_time_controller")).destroy_all();
+        if (company_ == alone) send_guest_away();
+        forget();
+    }
+    static void send_guest_away() {
+        for (const char* kind : {"obj_pers", "obj_heart", "obj_coin"}) each(Kind::named(kind)).destroy_all();
+    }
+    /// For play at random: whatever is dropped on that box is rightly gone.
+    static void remove_return_box() { each(Kind::named("obj_planshet_return_indicator")).destroy_all(); }
 
 private:
     int suite_;

@@ -29,26 +29,6 @@ bool is_free(const obj_item& item) {
 struct Barista : Cook {
     using Cook::Cook;
 
-    void uncover(const obj_item& item) {
-        if (item.check_parent_doors_closed()) swing_door(*item.parent, item.parent->door_over(item.parent_slot)->index);
-    }
-    obj_item& fetch(obj_item& item) {
-        uncover(item);
-        if (&pick_up(item) != &item) throw std::runtime_error(item.data.path() + " is hidden");
-        return item;
-    }
-    void pour(obj_item& from, const obj_item& into) {
-        uncover(into);
-        fetch(from);
-        drop_on(into);
-        step(seconds(2.5));
-    }
-    void hold_under(LiquidContainer& container, const obj_item& source) {
-        fetch(container);
-        const auto* zone = each<obj_liquid_zone>().first_where([&](const auto& one) { return one.parent == &source; });
-        carry_to(zone->position() + zone->area.centre() + container.position() - container.fill_point());
-        step(seconds(1.5));
-    }
     /// In the bedroom, where there is nothing to pour into.
     void set_aside(double from_bed) {
         drop_at({the(Kind::named("obj_item_bed"))->x + from_bed, 540});

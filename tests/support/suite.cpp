@@ -25,16 +25,6 @@ std::string find_prefab(std::string_view prefab, const std::string& folder = "pr
     return "";
 }
 
-const Instance* front_target_at(Vec2 pixel) {
-    const Instance* front = nullptr;
-    for (const mtObj& target : each<mtObj>()) {
-        const Vec2 point = target.mt_gui ? view().window_to_interface(pixel) : view().window_to_room(pixel);
-        if (target.is_hit(point) && target.mt_enable && target.visible && (!front || target.depth < front->depth))
-            front = &target;
-    }
-    return front;
-}
-
 }  // namespace
 
 std::vector<obj_item*> find_items(std::string_view prefab) {
@@ -74,6 +64,16 @@ void scroll_to(Play& play, double x) {
     play.step();
 }
 
+const Instance* front_target_at(Vec2 pixel) {
+    const Instance* front = nullptr;
+    for (const mtObj& target : each<mtObj>()) {
+        const Vec2 point = target.mt_gui ? view().window_to_interface(pixel) : view().window_to_room(pixel);
+        if (target.is_hit(point) && target.mt_enable && target.visible && (!front || target.depth < front->depth))
+            front = &target;
+    }
+    return front;
+}
+
 std::optional<Vec2> exposed_point(const Instance& target) {
     const Rect box = window_box(target);
     for (const double across : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92}) {
@@ -85,9 +85,13 @@ std::optional<Vec2> exposed_point(const Instance& target) {
     return std::nullopt;
 }
 
+Vec2 pixel_that_hits(const Instance& target) {
+    return exposed_point(target).value_or(window_box(target).centre());
+}
+
 Vec2 scroll_into_view(Play& play, const Instance& target) {
     scroll_to(play, target.box().centre().x);
-    return exposed_point(target).value_or(window_box(target).centre());
+    return pixel_that_hits(target);
 }
 
 obj_item& spawn_in_room(Play& play, std::string_view prefab, Vec2 at, Record overrides) {

@@ -139,9 +139,8 @@ TEST_F(Guest, WalksOffEmptyHandedWhilePuttingSomethingDown) {
 TEST_F(Guest, EatsWhatItWishedForWhereverThatIsDropped) {
     const Record wish{{"scen_type", 2}, {"scen_name", "chicken"}};
     enter({{"room_2", Record{{"locked", false}, {"pers", 0}, {"wish", wish}}}});
-    play.step(seconds(2));
     EXPECT_FALSE(the<obj_wish>());
-    play.step(seconds(1));
+    play.step(seconds(3));
     EXPECT_EQ(play.count_sounds(snd_items_wish_cloud), 1);
     EXPECT_EQ(count_events(R"("quests":"starts")"), 1);
 

@@ -135,10 +135,10 @@ TEST_F(StorageTest, NothingOutsideTheSaveAreaIsChanged) {
 TEST_F(StorageTest, TheLayOutToolWritesInsideTheProjectOnly) {
     folder.write("project/slots.json", "old");
     Storage files(config());
-    EXPECT_TRUE(files.write_to_project(files.project_folder() + "\\slots.json", "new"));
+    EXPECT_TRUE(files.write_to_project(files.get_project_dir() + "\\slots.json", "new"));
     EXPECT_EQ(on_disk("project/slots.json"), "new");
     EXPECT_FALSE(files.write_to_project("../slots.json", "x"));
-    EXPECT_FALSE(files.write_to_project(files.project_folder() + "2/slots.json", "x"));
+    EXPECT_FALSE(files.write_to_project(files.get_project_dir() + "2/slots.json", "x"));
 }
 
 TEST_F(StorageTest, SavesOfOneFrameAreMergedAndNeverWaitForTheDisk) {

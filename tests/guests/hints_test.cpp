@@ -78,7 +78,7 @@ TEST_F(Guide, HasRealPicturesAndPosesForEveryWish) {
     }
     for (const Wish& wish : wishes) {
         SCOPED_TRACE(wish.scen_name);
-        const HintPictures pictures = make_storyboard(wish).pictures;
+        const HintPictures pictures = make_storyboard(wish).arr_sprites;
         EXPECT_GE(pictures.size(), 4);
         for (const HintPicture& picture : pictures) {
             EXPECT_TRUE(picture.spr && picture.spr != spr_gear() && picture.spr != skeleton_fake());
@@ -91,7 +91,7 @@ TEST_F(Guide, HasRealPicturesAndPosesForEveryWish) {
 TEST_F(Guide, OpensNoPictureOutsideTheGamesStorage) {
     enter();
     const Storyboard guide = make_storyboard({WishType::skin, "..\\..\\..\\data\\icon", -1, "../data/icon.png"});
-    EXPECT_EQ(std::ranges::count(guide.pictures, spr_gear(), &HintPicture::spr), 3);
+    EXPECT_EQ(std::ranges::count(guide.arr_sprites, spr_gear(), &HintPicture::spr), 3);
 }
 
 }  // namespace

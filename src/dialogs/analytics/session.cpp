@@ -21,15 +21,13 @@ void report_funnel(const std::string& room, std::string_view moment) {
 
 void DiscoveredRooms::load() {
     const Record saved = load_struct(discovered_rooms_file).value_or(Record());
-    if (saved["rooms"].is_record()) data_ = saved;
-    data_.set("file_name", discovered_rooms_file);
+    if (saved["rooms"].is_record()) data = saved;
+    data.set("file_name", discovered_rooms_file);
 }
 
 void DiscoveredRooms::discover_room(const std::string& name) {
-    Record rooms = data_.ensure_record("rooms");
-    if (rooms.flag(name)) return;
-    rooms.set(name, 1);
-    save_struct(data_, discovered_rooms_file);
+    data.ensure_record("rooms").set(name, 1);
+    save_struct(data, discovered_rooms_file);
     send_event("discovered", name);
 }
 
@@ -38,7 +36,7 @@ void obj_metrica_controller::on_create() {
     alarm[heartbeat_alarm] = heartbeat;
     send_event("new_session");
     send_event("session_numb", global().run_count);
-    discovered_.load();
+    discovered_struct.load();
 }
 
 void obj_metrica_controller::on_alarm(int) {
@@ -51,16 +49,16 @@ void obj_metrica_controller::on_room_start() {
     if (in_room(rm_free_res)) return;
     const std::string room = room_get_name_ext(current_room());
     report_funnel(room, "enter");
-    ++visited_room_counter_;
-    discovered_.discover_room(room);
+    ++visited_room_counter;
+    if (!discovered_struct.check_discover(room)) discovered_struct.discover_room(room);
 }
 
 void obj_metrica_controller::on_room_end() {
     if (in_room(rm_free_res)) return;
     const std::string room = room_get_name_ext(current_room());
-    const int heartbeats_begun = (time_in_room_ + heartbeat - 1) / heartbeat;
-    send_event("user_flow", global().run_count, visited_room_counter_, room, heartbeats_begun);
-    time_in_room_ = 0;
+    const int heartbeats_begun = (time_in_room + heartbeat - 1) / heartbeat;
+    send_event("user_flow", global().run_count, visited_room_counter, room, heartbeats_begun);
+    time_in_room = 0;
     report_funnel(room, "end");
 }
 

@@ -48,14 +48,14 @@ void obj_captcha::on_create() {
 }
 
 std::vector<int> obj_captcha::pick_answers() const {
-    std::vector<int> answers{num1 + num2};
+    std::vector<int> answers{num3()};
     while (answers.size() < answer_count) answers.push_back(irandom_ex(highest_sum, answers));
     dice().shuffle(answers);
     return answers;
 }
 
-void obj_captcha::answer(int number) {
-    if (number == num1 + num2) send_user_event(obj, ev);
+void obj_captcha::answer(int otvet) {
+    if (otvet == num3()) send_user_event(obj, ev);
     close_gates();
 }
 
@@ -67,8 +67,8 @@ void obj_captcha::on_draw() {
     draw_self();
     const Vec2 plate = position() + Vec2{15, -235.0 / 3};
     draw_image(loadSprite("UI/spr_captcha_greybase.png", "spr_podklad"), {.at = plate});
-    const std::string task = fmt::format("{} + {} = ?", num1, num2);
-    draw_figures(task, plate, scale * text_scale_box(image().size() - both(20), task));
+    const std::string task_string = fmt::format("{} + {} = ?", num1, num2);
+    draw_figures(task_string, plate, scale * text_scale_box(image().size() - both(20), task_string));
 }
 
 void obj_capBtn::on_create() {

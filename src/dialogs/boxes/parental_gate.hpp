@@ -15,7 +15,10 @@ public:
     int num1 = 0;
     int num2 = 0;
 
-    void answer(int number);
+    /// The right answer.
+    int num3() const { return num1 + num2; }
+    /// `otvet` is the number that the player chose.
+    void answer(int otvet);
 
     void on_create() override;
     void on_user_event(int event) override;

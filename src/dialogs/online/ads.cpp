@@ -7,7 +7,6 @@
 #include "engine/core/system.hpp"
 #include "engine/services/services.hpp"
 #include "framework/globals.hpp"
-#include "framework/helpers/arrays.hpp"
 #include "framework/helpers/log.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/screen/screen.hpp"
@@ -21,7 +20,7 @@ enum AdAlarm {
     place_banner_alarm = 3,
     load_interstitial_alarm = 5,
     /// A first launch shows no interstitial while it runs.
-    first_inter_timeout_alarm = 6,
+    first_inter_timeout = 6,
     /// Brings the sound back if the service never says that its interstitial is over.
     silence_alarm = 7,
     cool_down_alarm = 10,
@@ -54,7 +53,7 @@ void mediation::on_create() {
     banner_ = Rect::at({}, ads().banner_size());
     alarm[add_banner_alarm] = seconds(5);
     alarm[load_interstitial_alarm] = seconds(30);
-    if (global().run_count == 1) alarm[first_inter_timeout_alarm] = seconds(300);
+    if (global().run_count == 1) alarm[first_inter_timeout] = seconds(300);
 }
 
 void mediation::on_service_answer(const Record& answer) {
@@ -71,11 +70,11 @@ void mediation::on_alarm(int index) {
     switch (index) {
     case add_banner_alarm: return ads().add_banner();
     case place_banner_alarm: return place_banner();
-    case first_inter_timeout_alarm: return sd("First inter timeout ends");
+    case first_inter_timeout: return sd("First inter timeout ends");
     case silence_alarm: return audio().resume_all();
-    case cool_down_alarm: time_inter_ = true; return;
+    case cool_down_alarm: time_inter = true; return;
     case load_interstitial_alarm:
-        if (!int_load_) ads().load_interstitial();
+        if (!int_load) ads().load_interstitial();
     }
 }
 
@@ -89,12 +88,12 @@ void mediation::on_step() {
 bool mediation::is_interstitial_allowed() const {
     const auto* remote = the<obj_remote_vars>();
     if (global().run_count < 2 && !(remote && remote->ad_first_ses)) return false;
-    return global().ad && time_inter_ && !alarm[first_inter_timeout_alarm].is_set();
+    return global().ad && time_inter && !alarm[first_inter_timeout].is_set();
 }
 
 bool mediation::prepare_interstitial() {
-    if (!int_load_) alarm[load_interstitial_alarm] = load_delay;
-    return int_load_ && time_inter_;
+    if (!int_load) alarm[load_interstitial_alarm] = load_delay;
+    return int_load && time_inter;
 }
 
 void mediation::request_interstitial() {
@@ -107,7 +106,7 @@ void mediation::request_interstitial() {
 
 void mediation::hear_of_interstitial(std::string_view action, bool success) {
     if (action == "load") {
-        int_load_ = success;
+        int_load = success;
         if (success) return;
         count_no_fill("inter");
         alarm[load_interstitial_alarm] = retry_delay;
@@ -117,7 +116,7 @@ void mediation::hear_of_interstitial(std::string_view action, bool success) {
         end_interstitial();
     } else if (action == "close" && success) {
         end_interstitial();
-        time_inter_ = int_load_ = false;
+        time_inter = int_load = false;
     }
 }
 
@@ -144,19 +143,23 @@ void mediation::request_rewarded_video() {
 
 void mediation::hear_of_video(std::string_view action, bool success) {
     if (action == "load") {
-        sd("reward load =", success ? 1 : 0);
+        sd(success ? "reward load = 1" : "reward load = 0");
         if (!success) count_no_fill("reward");
-        return;
+    } else if (action == "show") {
+        sd("reward show");
+    } else if (action == "close") {
+        sd("reward close");
+        count(&obj_metrica_controller::after_reward);
+    } else if (action == "congrat") {
+        sd("reward congrat");
+        deliver_video_reward();
     }
-    if (equals_to_oneof(action, "show", "close", "congrat")) sd("reward", action);
-    if (action == "close") count(&obj_metrica_controller::after_reward);
-    if (action == "congrat") deliver_video_reward();
 }
 
 // The banner
 
 void mediation::set_banner_visible(bool shown) {
-    sd("SET BANNER VIS", shown ? 1 : 0);
+    sd(shown ? "SET BANNER VIS 1" : "SET BANNER VIS 0");
     ads().set_banner_visible(shown);
 }
 

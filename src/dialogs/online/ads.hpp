@@ -38,8 +38,8 @@ private:
     void hear_of_banner(std::string_view action, bool success);
 
     /// No cool-down is running.
-    bool time_inter_ = true;
-    bool int_load_ = false;
+    bool time_inter = true;
+    bool int_load = false;
     /// The service is asked for a ready video whenever this comes round to 0.
     int poll_counter_ = 58;
     /// In display pixels.

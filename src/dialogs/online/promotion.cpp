@@ -38,7 +38,7 @@ void obj_ipromo_control::check_again_in(int frames) {
 }
 
 void obj_ipromo_control::on_create() {
-    is_service_ready_ = on_desktop();
+    initialize = on_desktop();
     services().promotion->start(0);
 }
 
@@ -48,7 +48,7 @@ void obj_ipromo_control::on_room_start() {
 
 void obj_ipromo_control::on_service_answer(const Record& answer) {
     if (answer.text("id") != Promotion::answer_id) return;
-    is_service_ready_ = true;
+    initialize = true;
     check_again_in(seconds(2));
 }
 
@@ -59,28 +59,28 @@ void obj_ipromo_control::on_alarm(int) {
 }
 
 bool obj_ipromo_control::may_promote() const {
-    return is_service_ready_ && in_room(rm_menu) && services().device.online && global().ad &&
+    return initialize && in_room(rm_menu) && services().device.online && global().ad &&
            (on_desktop() || services().promotion->validate());
 }
 
 void obj_ipromo::on_create() {
     picture_ = spr_gear();
-    url_ = build_settings::default_promotion_link;
+    url = build_settings::default_promotion_link;
     if (!on_desktop() && !take_promo()) return destroy_now();
 
     mt_prec = true;
     set_image(Image::builtin("spr_ipromo_obj"));
     if (picture_ != spr_gear()) skeleton().attach("picture", picture_, framed(picture_));
     skeleton().play(arrival);
-    alarm[life_alarm] = time_life_;
+    alarm[life_alarm] = time_life;
 }
 
 bool obj_ipromo::take_promo() {
     Promotion& service = *services().promotion;
     if (service.next_promo() == Promotion::no_promo) return false;
-    time_life_ = frames_of(service.life_seconds());
-    time_pause_ = frames_of(service.pause_seconds());
-    url_ = service.link();
+    time_life = frames_of(service.life_seconds());
+    time_pause = frames_of(service.pause_seconds());
+    url = service.link();
     if (const Image picture = service.make_image()) picture_ = picture;
     return true;
 }
@@ -89,7 +89,7 @@ void obj_ipromo::on_press() {
     if (services().promotion->is_playing_ads()) {
         prompts().message_async("The promotion service is playing ads, so its link stays closed.");
     } else {
-        url_open_wrapper(url_);
+        url_open_wrapper(url);
     }
 }
 
@@ -104,5 +104,5 @@ void obj_ipromo::on_animation_end() {
 
 void obj_ipromo::on_destroy() {
     sprite_safe_delete(picture_);
-    if (auto* control = the<obj_ipromo_control>()) control->check_again_in(time_pause_);
+    if (auto* control = the<obj_ipromo_control>()) control->check_again_in(time_pause);
 }

@@ -17,7 +17,8 @@ public:
 private:
     bool may_promote() const;
 
-    bool is_service_ready_ = false;
+    /// The service is ready.
+    bool initialize = false;
 };
 
 /// A tile that shows another game for a while. A tap opens that game's link.
@@ -35,7 +36,7 @@ private:
     bool take_promo();
 
     Image picture_;
-    std::string url_;
-    int time_life_ = seconds(5);
-    int time_pause_ = seconds(10);
+    std::string url;
+    int time_life = seconds(5);
+    int time_pause = seconds(10);
 };

@@ -16,6 +16,8 @@ constexpr double with_ads = 2;
 
 constexpr int read_alarm = 0;
 constexpr int give_up_alarm = 1;
+/// From a failed fetch until the default is reported as the value in use.
+constexpr int counter_fetch = seconds(100);
 
 bool is_first_launch() {
     return global().run_count == 1;
@@ -38,8 +40,8 @@ void obj_remote_vars::on_service_answer(const Record& answer) {
         return;
     }
     sd("remote_well_type error");
-    if (!has_failed_) alarm[give_up_alarm] = seconds(100);
-    has_failed_ = true;
+    if (!start_fetch_counter) alarm[give_up_alarm] = counter_fetch;
+    start_fetch_counter = true;
 }
 
 void obj_remote_vars::on_alarm(int index) {

@@ -19,5 +19,6 @@ private:
     void report_default() const;
 
     std::optional<double> value_;
-    bool has_failed_ = false;
+    /// A fetch has failed, and the wait for a better one has begun.
+    bool start_fetch_counter = false;
 };

@@ -29,17 +29,19 @@ Image lettered(std::string_view path) {
     return loadSprite(fmt::format(fmt::runtime(path), global().current_mod));
 }
 
-Image plain_button_face() {
-    return loadSprite("UI/langs_popup/language_2.png");
+Image button_face(std::string_view folder, std::string_view name) {
+    return loadSprite(fmt::format("UI/{}/{}.png", folder, name), fmt::format("spr_popup_btn_{}", name));
 }
 
 void build_window(Popup& popup) {
-    popup.set_image(loadSprite("UI/fon.png"));
-    popup.add_close_button(Vec2{300, -255} * popup.scale, loadSprite("UI/btns/btn_close.png")).scale = both(0.75);
+    popup.set_image(loadSprite("UI/fon.png", "spr_popup_default_fon"));
+    const Image cross = loadSprite("UI/btns/btn_close.png", "spr_popup_btn_close");
+    popup.add_close_button(Vec2{300, -255} * popup.scale, cross).scale = both(0.75);
 }
 
 obj_dialog_gui_btn& add_ok_button(Popup& popup, Vec2 offset, std::function<void()> action) {
-    obj_dialog_gui_btn& button = popup.add_button(offset, plain_button_face(), std::move(action));
+    const Image face = loadSprite("UI/langs_popup/language_2.png", "spr_popup_btn_exit");
+    obj_dialog_gui_btn& button = popup.add_button(offset, face, std::move(action));
     button.spr.image = spr_text(DialogText::ok);
     button.color = text_color;
     return button;
@@ -70,7 +72,8 @@ using LanguageButtons = std::array<Ref<obj_dialog_gui_btn>, interface_languages.
 void mark_current_language(const LanguageButtons& buttons) {
     for (size_t i = 0; i < buttons.size(); ++i) {
         const bool is_current = interface_languages[i] == global().current_mod;
-        buttons[i]->set_image(is_current ? loadSprite("UI/langs_popup/language_4.png") : plain_button_face());
+        buttons[i]->set_image(is_current ? loadSprite("UI/langs_popup/language_4.png")
+                                         : button_face("langs_popup", "language_2"));
         buttons[i]->add_spr = {is_current ? loadSprite("UI/langs_popup/language_3.png") : Image(), {92, 0}};
     }
 }
@@ -99,7 +102,7 @@ void build_language_choice(Popup& popup) {
 }
 
 Image setting_face(const std::string& name, bool is_on = true) {
-    return loadSprite("UI/settings_popup/" + name + (is_on ? ".png" : "2.png"));
+    return button_face("settings_popup", is_on ? name : name + "2");
 }
 
 obj_dialog_gui_btn& add_setting(Popup& popup, double y, const std::string& name) {
@@ -152,15 +155,16 @@ void add_watch_button(Popup& popup, double y, Image face, Image label, std::func
 
 void build_offer_window(Popup& popup, const std::string& caption) {
     const std::string folder = "UI/reward_video_popup/";
-    popup.set_image(loadSprite(folder + "fon.png"));
-    popup.add_close_button({144, -144}, loadSprite(folder + "button2.png"));
-    popup.add_picture({0, -32}, loadSprite(folder + "fon2.png")).spr = lettered(folder + caption + "{}.png");
+    popup.set_image(loadSprite(folder + "fon.png", "spr_popup_default_fon_reward"));
+    popup.add_close_button({144, -144}, loadSprite(folder + "button2.png", "spr_popup_btn_close_reward"));
+    const Image plate = loadSprite(folder + "fon2.png", "spr_popup_btn_fon2");
+    popup.add_picture({0, -32}, plate).spr = lettered(folder + caption + "{}.png");
 }
 
 void build_offer(Popup& popup, std::string_view kind, const std::string& caption) {
     report_offer(kind, "window_open");
     build_offer_window(popup, caption);
-    add_watch_button(popup, 96, loadSprite("UI/reward_video_popup/button.png"),
+    add_watch_button(popup, 96, button_face("reward_video_popup", "button"),
                      lettered("UI/reward_video_popup/watch_2_{}.png"),
                      [&popup, kind] { call_reward_video(popup, kind); });
 }
@@ -174,15 +178,17 @@ void build_goods_offer(Popup& popup, std::string_view kind, OfferCaption caption
 void build_change_wish_offer(Popup& popup) {
     const std::string folder = "UI/reward_change_wish/";
     report_offer("change_wish", "window_open");
-    popup.set_image(loadSprite(folder + "plate_change.png"));
+    popup.set_image(loadSprite(folder + "plate_change.png", "spr_popup_change_wish_plate"));
     popup.add_close_button({165, -110}, loadSprite(folder + "btn_close.png", "spr_popup_change_wish_close"));
-    popup.add_picture({0, -32}, lettered(folder + "{}_are_you_sure.png"));
-    add_watch_button(popup, 60, loadSprite(folder + "btn_watch_ads.png"), lettered(folder + "{}_change_task.png"),
-                     [&popup] {
-                         // The wish may have been met, or the day ended, while the offer stood open.
-                         if (!has_room_wish(current_suite())) return popup.close_popup(false);
-                         call_reward_video(popup, "change_wish");
-                     });
+    const std::string& code = global().current_mod;
+    popup.add_picture({0, -32},
+                      loadSprite(folder + code + "_are_you_sure.png", "spr_popup_change_wish_text_1_" + code));
+    const Image face = loadSprite(folder + "btn_watch_ads.png", "spr_popup_change_wish_watch_btn");
+    add_watch_button(popup, 60, face, lettered(folder + "{}_change_task.png"), [&popup] {
+        // The wish may have been met, or the day ended, while the offer stood open.
+        if (!has_room_wish(current_suite())) return popup.close_popup(false);
+        call_reward_video(popup, "change_wish");
+    });
 }
 
 void build_quest_information(Popup& popup) {

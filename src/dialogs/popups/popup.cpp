@@ -14,7 +14,7 @@ void obj_dialog_gui::on_create() {
     mt_gui = true;
     obj_screen_locker& locker = create_locker(depth + 1);
     locker.callback = [this] { close_popup(); };
-    created_objects_.push_back(locker);
+    created_objects.push_back(locker);
 }
 
 void obj_dialog_gui::init(std::string_view name, OfferCaption caption) {
@@ -28,14 +28,14 @@ void obj_dialog_gui::close_popup(bool report) {
 }
 
 void obj_dialog_gui::on_destroy() {
-    for (Instance* part : created_objects_) instance_destroy(part);
+    for (Instance* part : created_objects) instance_destroy(part);
 }
 
 template <class Part>
 Part& obj_dialog_gui::add(Vec2 offset, Image face) {
     Part& part = instance_create<Part>(position() + offset, depth - 1);
     part.set_image(face);
-    created_objects_.push_back(part);
+    created_objects.push_back(part);
     return part;
 }
 

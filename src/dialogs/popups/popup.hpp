@@ -43,5 +43,5 @@ private:
     template <class Part>
     Part& add(Vec2 offset, Image face);
 
-    std::vector<Ref<Instance>> created_objects_;
+    std::vector<Ref<Instance>> created_objects;
 };

@@ -19,8 +19,8 @@ namespace {
 constexpr int hint_alarm = 1;
 constexpr double column_x = 271;
 
-std::string_view other_games_page() {
-    return current_system() == System::ios ? build_settings::ios_developer_page : build_settings::developer_page;
+void language_callback() {
+    open_popup("langs_popup");
 }
 
 /// Beyond the picture's ends, the bare wall there is folded out again and again, so that no seam shows.
@@ -50,10 +50,10 @@ void obj_settings_shop_ctrl::on_create() {
     sound_button_ = add_button(125, "sound", [this] { sound_callback(); });
     music_button_ = add_button(200, "music", [this] { music_callback(); });
     instance_create<obj_music_volume>({180, 257}, depth - 1);
-    add_button(315, "language", [] { open_popup("langs_popup"); }).text_x_off = 10;
-    add_button(390, "games", [this] { open_link(other_games_page()); });
-    add_link(162, "privacy_policy", build_settings::privacy_page);
-    add_link(512, "terms_of_use", build_settings::terms_page);
+    add_button(315, "language", language_callback).text_x_off = 10;
+    add_button(390, "games", [this] { other_games_callback(); });
+    add_link(162, "privacy_policy", [this] { privacy_callback(); });
+    add_link(512, "terms_of_use", [this] { terms_callback(); });
 
     grey_switches();
     on_user_event(user_event::reload_texts);
@@ -70,12 +70,12 @@ obj_common_btn& obj_settings_shop_ctrl::add_button(double button_y, const std::s
     return button;
 }
 
-void obj_settings_shop_ctrl::add_link(double link_x, std::string_view key, std::string_view address) const {
+void obj_settings_shop_ctrl::add_link(double link_x, std::string_view key, std::function<void()> action) const {
     auto& link = instance_create<obj_common_btn_text>({link_x, 550}, depth - 1);
     link.btn_auto_align = false;
     link.tint = {119, 55, 145};
     link.text_key = key;
-    link.callback = [this, address] { open_link(address); };
+    link.callback = std::move(action);
 }
 
 void obj_settings_shop_ctrl::sound_callback() {
@@ -86,6 +86,18 @@ void obj_settings_shop_ctrl::sound_callback() {
 void obj_settings_shop_ctrl::music_callback() {
     if (global().sound) toggle_music();
     grey_switches();
+}
+
+void obj_settings_shop_ctrl::other_games_callback() const {
+    open_link(current_system() == System::ios ? build_settings::ios_developer_page : build_settings::developer_page);
+}
+
+void obj_settings_shop_ctrl::privacy_callback() const {
+    open_link(build_settings::privacy_page);
+}
+
+void obj_settings_shop_ctrl::terms_callback() const {
+    open_link(build_settings::terms_page);
 }
 
 void obj_settings_shop_ctrl::grey_switches() const {

@@ -12,10 +12,13 @@ public:
 
 private:
     obj_common_btn& add_button(double button_y, const std::string& name, std::function<void()> action) const;
-    void add_link(double link_x, std::string_view key, std::string_view address) const;
+    void add_link(double link_x, std::string_view key, std::function<void()> action) const;
 
     void sound_callback();
     void music_callback();
+    void other_games_callback() const;
+    void privacy_callback() const;
+    void terms_callback() const;
     void grey_switches() const;
     void open_link(std::string_view address) const;
 

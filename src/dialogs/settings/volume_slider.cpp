@@ -11,18 +11,18 @@ void obj_music_volume::on_create() {
 }
 
 void obj_music_volume::on_press() {
-    is_held_ = true;
+    l_pr = true;
     finish_hint(slider_hint);
 }
 
 void obj_music_volume::on_step() {
-    if (!is_held_) return;
+    if (!l_pr) return;
     global().hotel_data.set("music_volume", clamp((mt_mouse_x - x) / image().width(), 0, 1));
     apply_music_volume();
 }
 
 void obj_music_volume::on_global_release() {
-    is_held_ = false;
+    l_pr = false;
     save_hotel_data_even_in_tutorial();
 }
 

@@ -15,5 +15,6 @@ public:
     void on_draw() override;
 
 private:
-    bool is_held_ = false;
+    /// A finger holds it.
+    bool l_pr = false;
 };

@@ -61,7 +61,7 @@ public:
     /// The plain relative path of something in either of those; any other path just made plain.
     std::string relative(std::string_view path) const;
     /// The game's sources, for the lay-out tool; "" when they are not at hand.
-    const std::string& project_folder() const { return project_folder_; }
+    const std::string& get_project_dir() const { return project_folder_; }
     /// The path is absolute or relative to the project folder, and must lie inside it.
     bool write_to_project(std::string_view path, std::string_view bytes);
 

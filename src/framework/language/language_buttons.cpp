@@ -29,10 +29,11 @@ void obj_btn_lang::on_draw() {
 }
 
 void obj_btn_lang::draw_glow() {
-    glow_phase_ = std::fmod(glow_phase_ + 0.06, 2);
+    constexpr Color hl_color = colors::light_grey;
+    hl_alpha = std::fmod(hl_alpha + 0.06, 2);
     const WithShader flat("shd_colf");
     for (const Vec2 offset : {Vec2{4, 4}, {4, -4}, {-4, 4}, {-4, -4}}) {
-        draw_self({position() + offset, scale, angle, colors::light_grey, std::abs(glow_phase_ - 1)});
+        draw_self({position() + offset, scale, angle, hl_color, std::abs(hl_alpha - 1)});
     }
 }
 

@@ -21,7 +21,8 @@ public:
 private:
     void draw_glow();
 
-    double glow_phase_ = 0;
+    /// The glow's phase, from 0 to 2.
+    double hl_alpha = 0;
 };
 
 /// Leaves the language room, once there is a language.

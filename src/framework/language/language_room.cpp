@@ -70,15 +70,15 @@ void scr_another_lang() {
 }
 
 void lang_control::on_create() {
-    lang_list_ = services().voice_packs->list("./sound/");
-    if (!has_pack("en")) lang_list_.push_back("en");
+    lang_list = services().voice_packs->list("./sound/");
+    if (!has_pack("en")) lang_list.push_back("en");
     lay_out_buttons();
     alarm[network_alarm] = network_interval;
     if (!is_language_chosen() && has_pack(device().language)) offer_device_language();
 }
 
 bool lang_control::has_pack(const std::string& code) const {
-    return array_contains(lang_list_, code);
+    return array_contains(lang_list, code);
 }
 
 void lang_control::lay_out_buttons() {
@@ -87,7 +87,7 @@ void lang_control::lay_out_buttons() {
 
     each<obj_btn_lang>().destroy_all();
     int index = 0;
-    for (const std::string& code : in_button_order(lang_list_, first)) {
+    for (const std::string& code : in_button_order(lang_list, first)) {
         auto& button = instance_create<obj_btn_lang>(button_place(index++));
         button.locale = code;
         button.online = device().online;
@@ -102,7 +102,7 @@ void lang_control::offer_device_language() {
     if (device().online) {
         start_download(device().language);
     } else {
-        pending_loc_ = device().language;
+        pending_loc = device().language;
         open_dialog_box("start_lang");
     }
 }
@@ -111,14 +111,14 @@ bool lang_control::start_download(const std::string& code) {
     const std::string answer = services().voice_packs->download("sound/" + code);
     sd(answer);
     if (parse_json(answer).value_or(Value()).record().text("r") != "start") return false;
-    pending_loc_ = code;
+    pending_loc = code;
     is_loading_ = true;
     each<obj_btn_lang>().destroy_all();
     return true;
 }
 
 bool lang_control::retry_download() {
-    return has_pack(pending_loc_) && start_download(pending_loc_);
+    return has_pack(pending_loc) && start_download(pending_loc);
 }
 
 void lang_control::on_alarm(int) {
@@ -130,18 +130,18 @@ void lang_control::on_service_answer(const Record& answer) {
     if (answer.text("id") != VoicePacks::answer_id) return;
     const std::string status = answer.text("status");
     if (status == "download") {
-        total_size_ = answer.number("total_size");
-        downloaded_size_ = answer.number("downloaded_size");
+        dl_size = answer.number("total_size");
+        dl = answer.number("downloaded_size");
     } else if (status == "complete" && is_loading_) {
         is_loading_ = false;
-        choose_language(pending_loc_);
+        choose_language(pending_loc);
     } else if (status == "error") {
         recover_from_error();
     }
 }
 
 void lang_control::recover_from_error() {
-    downloaded_size_ = 0;
+    dl = 0;
     is_loading_ = false;
     lay_out_buttons();
     if (is_language_chosen() || !has_pack(device().language)) return open_dialog_box("no_inet");
@@ -160,9 +160,9 @@ void lang_control::on_draw() {
 void lang_control::draw_progress() const {
     const Image trough = loadSprite("lang/progress_empty.png", "spr_back");
     draw_image(trough, {.at = {512, 288}});
-    if (total_size_ <= 0) return;
+    if (dl_size <= 0) return;
 
     const Image bar = loadSprite("lang/progress_full.png", "spr_bar");
-    const double filled = trough.width() * clamp(downloaded_size_ / total_size_, 0, 1);
+    const double filled = trough.width() * clamp(dl / dl_size, 0, 1);
     draw_image_part(bar, {0, 0, filled, bar.height()}, {.at = Vec2{512, 308} - bar.origin()});
 }

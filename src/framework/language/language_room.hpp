@@ -25,11 +25,12 @@ private:
     void draw_progress() const;
     bool has_pack(const std::string& code) const;
 
-    std::vector<std::string> lang_list_;
-    std::string pending_loc_;
+    std::vector<std::string> lang_list;
+    std::string pending_loc;
     bool is_loading_ = false;
-    double downloaded_size_ = 0;
-    double total_size_ = 100;
+    /// The bytes that have come, and those of the whole pack.
+    double dl = 0;
+    double dl_size = 100;
 };
 
 void build_language_room();

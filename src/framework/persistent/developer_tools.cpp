@@ -41,13 +41,13 @@ void name_instances_at(Vec2 point) {
 }  // namespace
 
 void obj_persistent_debug::add_data_to_debug(std::string name, std::function<std::string()> value) {
-    debug_map_[std::move(name)] = std::move(value);
+    debug_map[std::move(name)] = std::move(value);
 }
 
 void obj_persistent_debug::start_developer_tools() {
     debug_data().update();
     add_data_to_debug("debug_data Data", [] { return debug_data().toString(); });
-    text_help_ = load_help_text();
+    text_help = load_help_text();
 }
 
 void obj_persistent_debug::step_developer_tools() {
@@ -92,13 +92,13 @@ void obj_persistent_debug::on_draw_gui() {
     if (in_editor_mode()) draw_overlay();
     if (key_held(Key::tab)) {
         draw_rect(Rect::at({}, room_size), colors::grey, 0.99);
-        draw_text(Font3, text_help_, {.scale = both(0.8)});
+        draw_text(Font3, text_help, {.scale = both(0.8)});
     }
 }
 
 void obj_persistent_debug::draw_overlay() const {
     std::string text;
-    for (const auto& [name, value] : debug_map_) text += (text.empty() ? "" : "\n") + name + " : " + value();
+    for (const auto& [name, value] : debug_map) text += (text.empty() ? "" : "\n") + name + " : " + value();
     // These two editors have their files and buttons in the corner.
     const Vec2 corner{in_room(rm_editor_objects) || in_room(rm_room_editor) ? 300.0 : 0.0, 0};
     draw_rect(Rect::at(corner, text_size(Font3, text)), colors::black, 0.75);

@@ -6,13 +6,13 @@ void obj_dust::on_step() {
 }
 
 void burst_dust(Vec2 centre, Vec2 size) {
-    ParticleType puff;
-    puff.speed = {1, 5};
-    puff.orientation = {0, 360};
-    puff.life = {10, 30};
-    puff.alpha = {1, 1, 0};
+    ParticleType dust_ptype1;
+    dust_ptype1.speed = {1, 5};
+    dust_ptype1.orientation = {0, 360};
+    dust_ptype1.life = {10, 30};
+    dust_ptype1.alpha = {1, 1, 0};
 
     ParticleSystem& dust = instance_create<obj_dust>(centre, -15000).dust_ps;
     dust.position = centre;
-    dust.burst(puff, Rect::centred({}, size), 200);
+    dust.burst(dust_ptype1, Rect::centred({}, size), 200);
 }

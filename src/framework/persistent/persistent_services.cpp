@@ -13,17 +13,17 @@ namespace {
 
 constexpr int network_alarm = 0;
 
-Record load_small_map(std::string_view name) {
-    return storage().read_map(fmt::format("misc/{}.json", name)).value_or(Record());
+Record load_small_map(std::string_view path) {
+    return storage().read_map(path).value_or(Record());
 }
 
 }  // namespace
 
 void obj_persistent_debug::on_create() {
     persistent = mt_global = mt_right = true;
-    global().interact_map = load_small_map("interact_map");
-    global().door_open_map = load_small_map("door_open_map");
-    global().room_exit_coords_map = load_small_map("room_exit_coords_map");
+    global().interact_map = load_small_map("misc/interact_map.json");
+    global().door_open_map = load_small_map("misc/door_open_map.json");
+    global().room_exit_coords_map = load_small_map("misc/room_exit_coords_map.json");
     on_alarm(network_alarm);
     start_developer_tools();
 }

@@ -17,7 +17,7 @@ public:
 
     /// A line of the editor mode's overlay; the value is asked for whenever that is drawn.
     void add_data_to_debug(std::string name, std::function<std::string()> value);
-    void remove_data_from_debug(const std::string& name) { debug_map_.erase(name); }
+    void remove_data_from_debug(const std::string& name) { debug_map.erase(name); }
 
     void on_create() override;
     void on_room_start() override;
@@ -34,8 +34,8 @@ private:
     void return_to_room_editor();
     void draw_overlay() const;
 
-    std::map<std::string, std::function<std::string()>> debug_map_;
-    std::string text_help_;
+    std::map<std::string, std::function<std::string()>> debug_map;
+    std::string text_help;
     /// The inspector waits for the step, when it is known whether another target took the press.
     bool is_inspection_due_ = false;
 };

@@ -25,7 +25,7 @@ constexpr Vec2 controllers_place{1, 1};
 
 void startupset() {
     Device::keep_awake(true);
-    global().project_directory = storage().project_folder();
+    global().project_directory = storage().get_project_dir();
     get_setting();
 }
 
@@ -62,7 +62,7 @@ obj_start::~obj_start() {
 
 void obj_start::on_create() {
     services().analytics->start();
-    assets_init_ = current_system() != System::android;
+    assets_init = current_system() != System::android;
     startupset();
     set_image(Image::builtin("spr_logo"));
 
@@ -80,13 +80,13 @@ void obj_start::on_create() {
 
 void obj_start::on_animation_end() {
     hold_logo();
-    if (assets_init_) create_controllers();
+    if (assets_init) create_controllers();
 }
 
 void obj_start::on_service_answer(const Record& answer) {
-    if (answer.text("id") != "assets_copy" || assets_init_) return;
-    assets_init_ = true;
-    start_optimize_ = claim_first_start();
+    if (answer.text("id") != "assets_copy" || assets_init) return;
+    assets_init = true;
+    start_optimize = claim_first_start();
     if (is_logo_held()) create_controllers();
 }
 
@@ -113,11 +113,11 @@ void obj_start::create_controllers() {
                              "obj_debug_gesture_activator"}) {
         create_once(kind, controllers_place);
     }
-    alarm[ads_alarm] = start_optimize_ ? long_wait : short_wait;
+    alarm[ads_alarm] = start_optimize ? long_wait : short_wait;
 }
 
 void obj_start::start_ads() {
-    alarm[leave_alarm] = start_optimize_ && !global().remote_init ? long_wait : short_wait;
+    alarm[leave_alarm] = start_optimize && !global().remote_init ? long_wait : short_wait;
     create_once("mediation", controllers_place);
 }
 

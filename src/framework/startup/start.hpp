@@ -21,9 +21,9 @@ private:
     void leave();
 
     /// The shipped files are in place. Android has to copy them first.
-    bool assets_init_ = true;
+    bool assets_init = true;
     /// The first start after that copy gives the services longer to get ready.
-    bool start_optimize_ = false;
+    bool start_optimize = false;
 };
 
 void build_start_room();

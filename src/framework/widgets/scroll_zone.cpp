@@ -64,7 +64,9 @@ void obj_scroll_zone_thumb::on_create() {
     mt_gui = true;
     spr_line = loadSprite("painting/scrollbar.png", "spr_paint_scrollbar");
     set_image(loadSprite("painting/scrollbar_0.png", "spr_paint_scrollbar_0"));
-    empty_space = spr_line.height() - image().height();
+    const double scrollbar_length = spr_line.height();
+    const double indicator_length = image().height();
+    empty_space = scrollbar_length - indicator_length;
 }
 
 void obj_scroll_zone_thumb::on_step() {

@@ -68,16 +68,16 @@ void obj_time_controller::on_step() {
 }
 
 void obj_time_controller::light_lamps_at_dusk() {
-    if (light_turned_ || day_timer() >= 0.25 * global().day_time) return;
-    light_turned_ = true;
+    if (light_turned || day_timer() >= 0.25 * global().day_time) return;
+    light_turned = true;
     for (obj_item_lamp_parent& lamp : each<obj_item_lamp_parent>()) {
         if (!lamp.is_on()) lamp.onTapCallback();
     }
 }
 
 void obj_time_controller::tick_before_night() {
-    if (night_sound_ || day_timer() >= seconds(20)) return;
-    night_sound_ = true;
+    if (night_sound || day_timer() >= seconds(20)) return;
+    night_sound = true;
     snd(snd_items_clocks, true);
 }
 

@@ -7,7 +7,7 @@ class obj_time_controller : public Instance {
 public:
     void on_create() override;
     void on_room_start() override;
-    void on_room_end() override { light_turned_ = night_sound_ = false; }
+    void on_room_end() override { light_turned = night_sound = false; }
     void on_key_pressed(Key key) override;
     void on_step() override;
 
@@ -16,8 +16,8 @@ private:
     void tick_before_night();
 
     /// Each happens once in a visit to a suite.
-    bool light_turned_ = false;
-    bool night_sound_ = false;
+    bool light_turned = false;
+    bool night_sound = false;
 };
 
 /// The bar in a suite, which fills towards the moon as the day passes.

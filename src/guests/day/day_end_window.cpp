@@ -58,42 +58,42 @@ void obj_day_end_win_btn_next::on_click() {
 
 void obj_day_end_win::on_create() {
     set_image(loadSprite("results/plate_next_day.png", "spr_day_end_win"));
-    scr_lock_ = create_locker(depth + 1);
-    list_guests_ = get_day_end_info();
-    if (!list_guests_.empty()) cntr_inc_ = 1.0 / (mood_level(list_guests_.front().mood) + 10);
+    scr_lock = create_locker(depth + 1);
+    list_guests = get_day_end_info();
+    if (!list_guests.empty()) cntr_inc = 1.0 / (mood_level(list_guests.front().mood) + 10);
 
-    obj_btn_next_ = instance_create<obj_day_end_win_btn_next>(position() + Vec2{0, 155}, depth - 1);
-    obj_btn_next_->obj = this;
-    obj_btn_next_->track_back_key = true;
-    obj_btn_next_->set_image(loadSprite("results/btn_get_reward.png", "spr_day_end_btn_next_1"));
-    obj_btn_next_->spr.image = load_caption("get_tip", "get_tip");
+    obj_btn_next = instance_create<obj_day_end_win_btn_next>(position() + Vec2{0, 155}, depth - 1);
+    obj_btn_next->obj = this;
+    obj_btn_next->track_back_key = true;
+    obj_btn_next->set_image(loadSprite("results/btn_get_reward.png", "spr_day_end_btn_next_1"));
+    obj_btn_next->spr.image = load_caption("get_tip", "get_tip");
 
     if (tutorial_stage() >= Tutorial::tips) alarm[hint_alarm] = seconds(2);
 }
 
 void obj_day_end_win::on_destroy() {
-    instance_destroy(scr_lock_);
-    instance_destroy(obj_btn_next_);
+    instance_destroy(scr_lock);
+    instance_destroy(obj_btn_next);
 }
 
 void obj_day_end_win::on_alarm(int /*index*/) {
-    const Vec2 button = obj_btn_next_->position();
+    const Vec2 button = obj_btn_next->position();
     start_hand_guide({{button, true, 4}, {button, false, 4}, {button, false, seconds(0.5)}}, true);
     alarm[hint_alarm] = seconds(4);
 }
 
 void obj_day_end_win::on_step() {
-    if (guest_move_cntr_ > 0) {
+    if (guest_move_cntr > 0) {
         pay_out();
-    } else if (guest_show_cntr_ > 0) {
+    } else if (guest_show_cntr > 0) {
         reveal();
     }
 }
 
 void obj_day_end_win::reveal() {
-    guest_show_cntr_ = run_down(guest_show_cntr_, cntr_inc_);
-    if (mood_scale_snd_ || !at_most(guest_show_cntr_, 1)) return;
-    mood_scale_snd_ = true;
+    guest_show_cntr = run_down(guest_show_cntr, cntr_inc);
+    if (mood_scale_snd || !at_most(guest_show_cntr, 1)) return;
+    mood_scale_snd = true;
     snd(snd_mood_scale);
 }
 
@@ -108,8 +108,8 @@ void obj_day_end_win::advance() {
 }
 
 void obj_day_end_win::start_payout() {
-    const bool has_nothing_to_show = tip() == 0 && list_guests_.size() <= 1;
-    guest_move_cntr_ = has_nothing_to_show ? 0.01 : 1;
+    const bool has_nothing_to_show = tip() == 0 && list_guests.size() <= 1;
+    guest_move_cntr = has_nothing_to_show ? 0.01 : 1;
     if (tip() == 0) return;
 
     for (const int delay : {0, 3, 6}) {
@@ -120,8 +120,8 @@ void obj_day_end_win::start_payout() {
 }
 
 void obj_day_end_win::pay_out() {
-    guest_move_cntr_ = run_down(guest_move_cntr_, 0.08);
-    const bool is_paid = guest_move_cntr_ == 0;
+    guest_move_cntr = run_down(guest_move_cntr, 0.08);
+    const bool is_paid = guest_move_cntr == 0;
     for (obj_coin_indicator& counter : each<obj_coin_indicator>())
         counter.add_value = is_paid ? 0 : tip() - shown_tip();
     if (is_paid) finish_payout();
@@ -129,15 +129,15 @@ void obj_day_end_win::pay_out() {
 
 void obj_day_end_win::finish_payout() {
     add_coins(tip());
-    if (list_guests_.size() > 1) {
-        list_guests_.erase(list_guests_.begin());
-        guest_show_cntr_ = reveal_start;
-        cntr_inc_ = 1.0 / (mood_level(list_guests_.front().mood) + 20);
-        mood_scale_snd_ = false;
+    if (list_guests.size() > 1) {
+        list_guests.erase(list_guests.begin());
+        guest_show_cntr = reveal_start;
+        cntr_inc = 1.0 / (mood_level(list_guests.front().mood) + 20);
+        mood_scale_snd = false;
     } else {
         is_all_paid_ = true;
-        obj_btn_next_->set_image(loadSprite("results/btn_next_day_2.png", "spr_day_end_btn_next_2"));
-        obj_btn_next_->spr.image = load_caption("next_day", "next_day");
+        obj_btn_next->set_image(loadSprite("results/btn_next_day_2.png", "spr_day_end_btn_next_2"));
+        obj_btn_next->spr.image = load_caption("next_day", "next_day");
     }
 }
 
@@ -152,7 +152,7 @@ void obj_day_end_win::start_next_day() {
 
 int obj_day_end_win::shown_tip() const {
     if (is_all_paid_) return 0;
-    const double share = guest_move_cntr_ > 0 ? guest_move_cntr_ : 1 - std::min(guest_show_cntr_, 1.0);
+    const double share = guest_move_cntr > 0 ? guest_move_cntr : 1 - std::min(guest_show_cntr, 1.0);
     return to_int(std::round(tip() * share));
 }
 
@@ -166,10 +166,11 @@ void obj_day_end_win::on_draw_gui() {
 }
 
 void obj_day_end_win::draw_guests() const {
-    if (list_guests_.empty()) return;
+    if (list_guests.empty()) return;
     const WithShader clip("shd_rectCutOut", {{"v_rect", Rect{-130, -109, 130, 5}.moved(position())}});
-    const bool is_sliding = guest_move_cntr_ > 0 && list_guests_.size() > 1;
-    const Vec2 first_row = position() - Vec2{0, is_sliding ? row_height * (1 - guest_move_cntr_) : 0};
-    draw_guest_row(list_guests_[0], first_row, 1 - std::min(guest_show_cntr_, 1.0));
-    if (is_sliding) draw_guest_row(list_guests_[1], first_row + Vec2{0, row_height}, 0);
+    const bool is_sliding = guest_move_cntr > 0 && list_guests.size() > 1;
+    const double add_y = is_sliding ? -row_height * (1 - guest_move_cntr) : 0;
+    const Vec2 first_row = position() + Vec2{0, add_y};
+    draw_guest_row(list_guests[0], first_row, 1 - std::min(guest_show_cntr, 1.0));
+    if (is_sliding) draw_guest_row(list_guests[1], first_row + Vec2{0, row_height}, 0);
 }

@@ -22,7 +22,7 @@ public:
 class obj_day_end_win : public obj_empty_gui {
 public:
     /// A guest is being revealed or is paying.
-    bool is_busy() const { return guest_move_cntr_ > 0 || guest_show_cntr_ > 0; }
+    bool is_busy() const { return guest_move_cntr > 0 || guest_show_cntr > 0; }
     /// What the button does.
     void advance();
     /// It counts up as the guest is revealed, and down as it is paid.
@@ -38,7 +38,7 @@ private:
     /// The part of a reveal that lies above 1 is a pause before the needle swings.
     static constexpr double reveal_start = 1.5;
 
-    int tip() const { return list_guests_.empty() ? 0 : list_guests_.front().money; }
+    int tip() const { return list_guests.empty() ? 0 : list_guests.front().money; }
     Vec2 coin_position() const { return position() + Vec2{-28, 64}; }
     void reveal();
     void start_payout();
@@ -48,13 +48,13 @@ private:
     void draw_guests() const;
 
     /// The first one is shown. The last one stays after it has paid.
-    std::vector<GuestTip> list_guests_;
+    std::vector<GuestTip> list_guests;
     /// These two run down to 0.
-    double guest_show_cntr_ = reveal_start;
-    double guest_move_cntr_ = 0;
-    double cntr_inc_ = 0.08;
-    bool mood_scale_snd_ = false;
+    double guest_show_cntr = reveal_start;
+    double guest_move_cntr = 0;
+    double cntr_inc = 0.08;
+    bool mood_scale_snd = false;
     bool is_all_paid_ = false;
-    Ref<obj_day_end_win_btn_next> obj_btn_next_;
-    Ref<Instance> scr_lock_;
+    Ref<obj_day_end_win_btn_next> obj_btn_next;
+    Ref<Instance> scr_lock;
 };

@@ -47,7 +47,7 @@ std::optional<Seat> seat_at(Vec2 point) {
 }  // namespace
 
 void obj_pers::on_press() {
-    if (is_touched() || ignor_ || is_any_item_touched()) return;
+    if (is_touched() || ignor || is_any_item_touched()) return;
     pressed = true;
     press_point_ = mt_mouse();
     cleanAvailableButtons();
@@ -61,7 +61,7 @@ void obj_pers::on_press() {
 void obj_pers::watch_press() {
     if (distance(press_point_, mt_mouse()) < cancel_luft) return;
     pressed = false;
-    if (hold_item_id_) {
+    if (hold_item_id) {
         hand_item_to_finger();
     } else {
         pick_up();
@@ -71,10 +71,10 @@ void obj_pers::watch_press() {
 void obj_pers::pick_up() {
     send_event("other", "characters", "drag");
     dragged = true;
-    pickuped_in_scroll_zone_ = true;
+    pickuped_in_scroll_zone = true;
     drag_offset_ = press_point_ - position() + Vec2{0, cur_state == Posture::seated ? 50.0 : 70.0};
 
-    sleep_timer_ = 0;
+    sleep_timer = 0;
     alarm[stroll_alarm] = Alarm::off;
     tasks_delete();
     cur_state = Posture::carried;
@@ -85,10 +85,10 @@ void obj_pers::pick_up() {
 }
 
 void obj_pers::follow_finger() {
-    set_position(Rect{l_brdr_, 300, r_brdr_, 620}.nearest_to(mt_mouse() - drag_offset_));
+    set_position(Rect{l_brdr, 300, r_brdr, 620}.nearest_to(mt_mouse() - drag_offset_));
     tar_x = x;
     if (camera* floor_camera = the<camera>()) {
-        floor_camera->check_scroll_room(box().left - 50, box().right + 50, pickuped_in_scroll_zone_);
+        floor_camera->check_scroll_room(box().left - 50, box().right + 50, pickuped_in_scroll_zone);
     }
 }
 
@@ -115,7 +115,8 @@ bool obj_pers::drop_into_bed() {
     add_move(floor_line() - 45, Queueing::replace);
     cur_state = Posture::lying;
     add_task(Action::lie_down);
-    has_lain_awake_ = already_slept_ = false;
+    sleep_delay = 0;
+    already_slept = false;
     return true;
 }
 

@@ -73,12 +73,12 @@ void obj_pers::dress() {
 
 /// Just out of sight, on the side of the hotel's middle. In a room that is no suite it stays where it was put.
 void obj_pers::take_start_position() {
-    r_brdr_ = room_size.x;
+    r_brdr = room_size.x;
     if (const camera* floor_camera = the<camera>()) {
         const bool is_left_suite = std::abs(floor_camera->left_bord) > std::abs(floor_camera->right_bord);
-        l_brdr_ = floor_camera->left_bord + (is_left_suite ? 680 : 400);
-        r_brdr_ = floor_camera->right_bord - (is_left_suite ? 400 : 680);
-        x = clamp(is_left_suite ? global().view_x_2 + 100 : global().view_x - 100, l_brdr_, r_brdr_);
+        l_brdr = floor_camera->left_bord + (is_left_suite ? 680 : 400);
+        r_brdr = floor_camera->right_bord - (is_left_suite ? 400 : 680);
+        x = clamp(is_left_suite ? global().view_x_2 + 100 : global().view_x - 100, l_brdr, r_brdr);
     }
     tar_x = x;
 }
@@ -133,8 +133,8 @@ void obj_pers::do_idle_anim() {
 }
 
 void obj_pers::do_idle_move() {
-    if (the<obj_wish>() || ignor_) return on_user_event(plan_stroll_event);
-    add_move(stroll_target(rounded(x), rounded(l_brdr_), rounded(r_brdr_)), Queueing::append, plan_stroll_event);
+    if (the<obj_wish>() || ignor) return on_user_event(plan_stroll_event);
+    add_move(stroll_target(rounded(x), rounded(l_brdr), rounded(r_brdr)), Queueing::append, plan_stroll_event);
 }
 
 /// A guest with a wish follows the view. One that is left far behind skips to just outside it, even out of bed.
@@ -145,7 +145,7 @@ void obj_pers::keep_in_view() {
     const bool is_far = x != just_outside;
 
     if (is_far && (cur_state == Posture::lying || is_on_seat()) && !is_asleep()) {
-        sleep_timer_alpha_ = 0;
+        sleep_timer_alpha = 0;
         cur_state = Posture::standing;
         tar_x = x;
     }
@@ -164,7 +164,7 @@ void obj_pers::keep_in_view() {
 
 void obj_pers::fade_out() {
     alpha = std::max(0.0, alpha - 0.1);
-    if (hold_item_id_) hold_item_id_->alpha = alpha;
+    if (hold_item_id) hold_item_id->alpha = alpha;
     for (obj_wish& cloud : each<obj_wish>()) cloud.fade_to(alpha);
 }
 
@@ -200,11 +200,11 @@ void obj_pers::on_user_event(int event) {
 }
 
 void obj_pers::on_step() {
-    if (is_asleep()) --sleep_timer_;
+    if (is_asleep()) --sleep_timer;
     if (pressed) watch_press();
-    if (hold_item_id_) count_down_hold();
+    if (hold_item_id) count_down_hold();
     if (dragged) follow_finger();
-    if (the<obj_wish>() && !ignor_) keep_in_view();
+    if (the<obj_wish>() && !ignor) keep_in_view();
     if (to_invis) fade_out();
 }
 

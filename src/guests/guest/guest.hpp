@@ -43,7 +43,7 @@ public:
     /// False when it refuses the item, which it has then put down.
     bool give_item(obj_item& item);
 
-    bool is_asleep() const { return sleep_timer_ > 0; }
+    bool is_asleep() const { return sleep_timer > 0; }
     /// Cuts a sleep short, so that it fulfils no wish.
     void wake_by_clock();
 
@@ -126,26 +126,26 @@ private:
 
     int type_ = 0;
     /// It walks, and can be carried, between these.
-    double l_brdr_ = 0;
-    double r_brdr_ = 0;
+    double l_brdr = 0;
+    double r_brdr = 0;
 
     Vec2 press_point_;
     Vec2 drag_offset_;
-    bool pickuped_in_scroll_zone_ = false;
+    bool pickuped_in_scroll_zone = false;
 
-    Ref<obj_item> hold_item_id_;
-    int hold_timer_ = 0;
+    Ref<obj_item> hold_item_id;
+    int hold_timer = 0;
     /// The name of the wish that the queued or running meal would fulfil; "" for one that nobody wishes for.
-    std::optional<std::string> meal_;
+    std::optional<std::string> meal;
     /// Its mouth is full: it takes no presses and does not walk.
-    bool ignor_ = false;
+    bool ignor = false;
 
-    int sleep_timer_ = 0;
-    double sleep_timer_alpha_ = 0;
-    /// These two are about its present stay in bed.
-    bool has_lain_awake_ = false;
-    bool already_slept_ = false;
-    bool wake_up_ = false;
+    int sleep_timer = 0;
+    double sleep_timer_alpha = 0;
+    /// In its present stay in bed: the idles that it has lain awake for, and whether it has slept.
+    int sleep_delay = 0;
+    bool already_slept = false;
+    bool wake_up = false;
 
     RewardBurst burst_;
 };

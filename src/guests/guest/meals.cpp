@@ -47,7 +47,7 @@ void use_up(obj_item& food) {
 }  // namespace
 
 bool obj_pers::refuses_items() const {
-    return meal_ || cur_state == Posture::lying || is_on_seat();
+    return meal || cur_state == Posture::lying || is_on_seat();
 }
 
 bool obj_pers::give_item(obj_item& item) {
@@ -56,8 +56,8 @@ bool obj_pers::give_item(obj_item& item) {
         return false;
     }
     drop_item();
-    hold_item_id_ = item;
-    hold_timer_ = holding_time;
+    hold_item_id = item;
+    hold_timer = holding_time;
     add_task(Action::take_item, Queueing::replace);
     item.set_hold_by_pers();
 
@@ -69,24 +69,24 @@ bool obj_pers::give_item(obj_item& item) {
 
 void obj_pers::queue_meal(obj_item& item) {
     if (const auto* vessel = item.as<DrinkingVessel>()) {
-        meal_ = drink_wish_name(vessel->drink());
+        meal = drink_wish_name(vessel->drink());
         return add_task(Action::drink);
     }
     const std::vector<obj_item*> served = food_on_plate(item);
-    meal_ = food_wish_name((served.empty() ? item : *served.back()).data.sprite());
+    meal = food_wish_name((served.empty() ? item : *served.back()).data.sprite());
     add_task(served.empty() ? Action::eat_from_hand : Action::eat_from_plate);
 }
 
 void obj_pers::count_down_hold() {
-    if (--hold_timer_ < 0 && tasks.empty()) add_task(Action::put_item_down, Queueing::replace);
+    if (--hold_timer < 0 && tasks.empty()) add_task(Action::put_item_down, Queueing::replace);
 }
 
 void obj_pers::drop_item() {
-    if (obj_item* item = std::exchange(hold_item_id_, nullptr)) put_down(*item);
+    if (obj_item* item = std::exchange(hold_item_id, nullptr)) put_down(*item);
 }
 
 void obj_pers::hand_item_to_finger() {
-    obj_item& item = *std::exchange(hold_item_id_, nullptr);
+    obj_item& item = *std::exchange(hold_item_id, nullptr);
     item.set_hold_by_pers(false);
     item.visible = item.mt_enable = item.is_taked_from_pers = true;
     item.is_busy_variable = item.is_ignor_moving = false;
@@ -97,7 +97,7 @@ void obj_pers::hand_item_to_finger() {
 }
 
 void obj_pers::on_end_step() {
-    obj_item* item = hold_item_id_;
+    obj_item* item = hold_item_id;
     if (!item) return;
     const Vec2 hands = position() + skeleton().bone_position("item").value_or(Vec2());
     item->set_position(hands - item->furniture_collision_point());
@@ -107,9 +107,9 @@ void obj_pers::on_end_step() {
 
 /// The skeleton draws its own plate, glass or cup, so the real one is hidden meanwhile.
 void obj_pers::begin_meal() {
-    ignor_ = true;
+    ignor = true;
     pressed = false;
-    if (hold_item_id_) hold_item_id_->visible = false;
+    if (hold_item_id) hold_item_id->visible = false;
 }
 
 /// The bone is scaled by a half, and takes the food by its contact point.
@@ -120,7 +120,7 @@ void obj_pers::take_food(const obj_item& food) {
 void obj_pers::eat_from_hand() {
     begin_meal();
     say(snd_character_yum_yum_woman, snd_character_yum_yum_man);
-    if (obj_item* food = std::exchange(hold_item_id_, nullptr)) {
+    if (obj_item* food = std::exchange(hold_item_id, nullptr)) {
         take_food(*food);
         use_up(*food);
     }
@@ -131,7 +131,7 @@ void obj_pers::eat_from_plate() {
     say(snd_character_yum_yum_woman, snd_character_yum_yum_man);
     add_task(Action::put_item_down);
 
-    auto* plate = cast<obj_interact_test_plate>(hold_item_id_);
+    auto* plate = cast<obj_interact_test_plate>(hold_item_id);
     if (!plate) return;
     skeleton().set_slot_color("slot_1", plate->color);
     plate->is_busy_variable = plate->is_hold_some = false;
@@ -146,7 +146,7 @@ void obj_pers::drink() {
     snd(snd_items_drink_water);
     add_task(Action::put_item_down);
 
-    auto* vessel = cast<DrinkingVessel>(hold_item_id_);
+    auto* vessel = cast<DrinkingVessel>(hold_item_id);
     skeleton().play(vessel && vessel->is_cup() ? "act_drink_cup" : "act_drink_glass");
     const LiquidData liquid = vessel ? vessel->drink() : LiquidData();
     skeleton().set_slot_color("w3", liquid.slot_top_color, liquid.alpha_top);
@@ -156,16 +156,16 @@ void obj_pers::drink() {
 
 void obj_pers::finish_meal(WishType kind) {
     send_event("other", "characters", kind == WishType::food ? "eating" : "drinking");
-    const std::string dish = meal_.value_or("");
+    const std::string dish = meal.value_or("");
     clear_meal();
     if (!check_wish(kind, dish)) spawn_hearts(hearts_for_unasked_meal);
 }
 
 void obj_pers::clear_meal() {
-    meal_.reset();
-    ignor_ = false;
+    meal.reset();
+    ignor = false;
     skeleton().attach("food1", {});
-    if (hold_item_id_) hold_item_id_->visible = true;
+    if (hold_item_id) hold_item_id->visible = true;
 }
 
 bool obj_pers::check_wish(WishType kind, std::string_view name) {

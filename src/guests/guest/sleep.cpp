@@ -19,41 +19,41 @@ bool wishes_for_sleep() {
 }  // namespace
 
 bool obj_pers::may_fall_asleep() const {
-    if (!has_lain_awake_ || already_slept_) return false;
+    if (sleep_delay == 0 || already_slept) return false;
     const obj_room_light* light = each<obj_room_light>().nearest(position());
     return light && light->is_dark() && (!the<obj_wish>() || wishes_for_sleep());
 }
 
 void obj_pers::rest_in_bed() {
     if (!may_fall_asleep()) {
-        has_lain_awake_ = true;
+        ++sleep_delay;
         return skeleton().play("idle_01");
     }
-    sleep_timer_ = sleep_time_def;
-    wake_up_ = false;
+    sleep_timer = sleep_time_def;
+    wake_up = false;
     skeleton().play("sleep");
     set_wish_vis(false);
 }
 
 void obj_pers::wake_by_clock() {
     if (!is_asleep()) return;
-    wake_up_ = true;
-    sleep_timer_ = 0;
+    wake_up = true;
+    sleep_timer = 0;
 }
 
 void obj_pers::wake_if_rested() {
     if (is_asleep()) return;
     skeleton().play("idle_01");
-    already_slept_ = true;
-    if (!std::exchange(wake_up_, false)) check_wish(WishType::activity, "sleep");
+    already_slept = true;
+    if (!std::exchange(wake_up, false)) check_wish(WishType::activity, "sleep");
 }
 
 void obj_pers::draw_sleep_gauge() {
-    sleep_timer_alpha_ = clamp(sleep_timer_alpha_ + (is_asleep() ? 0.1 : -0.1), 0, 1);
+    sleep_timer_alpha = clamp(sleep_timer_alpha + (is_asleep() ? 0.1 : -0.1), 0, 1);
     if (!is_asleep()) return;
 
-    const double sweep = 360 - 360.0 * sleep_timer_ / sleep_time_def;
-    Stamp dial{.at = position() + Vec2{150, -260}, .alpha = sleep_timer_alpha_ * alpha};
+    const double sweep = 360 - 360.0 * sleep_timer / sleep_time_def;
+    Stamp dial{.at = position() + Vec2{150, -260}, .alpha = sleep_timer_alpha * alpha};
     draw_image(Image::builtin("spr_sleep_timer"), dial);
     {
         const WithShader sector("shd_sectorCutOut",

@@ -14,6 +14,9 @@ namespace {
 /// Before a simple hand's press and after its lift.
 constexpr int pause_frames = 10;
 constexpr double glide_speed = 20;
+/// A guiding hand's fades, in opacity a frame.
+constexpr double show_inc = 0.1;
+constexpr double hide_dec = 0.1;
 
 }  // namespace
 
@@ -21,8 +24,8 @@ Image hand_skeleton() {
     return loadSprite("UI/hand/hand.json", "spr_hand");
 }
 
-void help_hand(Vec2 at, std::vector<Vec2> path, bool in_gui) {
-    instance_create<obj_hint>(at, in_gui ? -15599 : -15999, std::move(path), in_gui);
+void help_hand(Vec2 at, std::vector<Vec2> path, bool on_gui) {
+    instance_create<obj_hint>(at, on_gui ? -15599 : -15999, std::move(path), on_gui);
 }
 
 void point_hand_at(Vec2 at) {
@@ -33,8 +36,8 @@ void show_drag_hint(Vec2 from, Vec2 to) {
     help_hand(from, {to}, true);
 }
 
-void start_hand_guide(std::vector<HandStep> steps, bool in_gui) {
-    instance_create<obj_hint_super>({}, 0, std::move(steps), in_gui);
+void start_hand_guide(std::vector<HandStep> steps, bool on_gui) {
+    instance_create<obj_hint_super>({}, 0, std::move(steps), on_gui);
 }
 
 void help_hide() {
@@ -52,11 +55,11 @@ void PointingHand::on_create() {
 }
 
 void PointingHand::on_draw() {
-    if (!in_gui_) draw_self();
+    if (!in_gui) draw_self();
 }
 
 void PointingHand::on_draw_gui() {
-    if (in_gui_) draw_self();
+    if (in_gui) draw_self();
 }
 
 void obj_hint::on_alarm(int index) {
@@ -65,7 +68,7 @@ void obj_hint::on_alarm(int index) {
 }
 
 void obj_hint::on_step() {
-    if (!show_) {
+    if (!show) {
         alpha -= 0.35;
         if (alpha <= 0) destroy_now();
     } else if (!at_least(alpha, 1)) {
@@ -77,17 +80,17 @@ void obj_hint::on_step() {
 }
 
 void obj_hint::glide() {
-    const double left = distance(position(), path_.front());
-    if (left > glide_speed) return set_position(mix(position(), path_.front(), glide_speed / left));
+    const double left = distance(position(), path_arr.front());
+    if (left > glide_speed) return set_position(mix(position(), path_arr.front(), glide_speed / left));
 
-    set_position(path_.front());
-    path_.pop_front();
-    if (path_.empty()) skeleton().play("off");
+    set_position(path_arr.front());
+    path_arr.pop_front();
+    if (path_arr.empty()) skeleton().play("off");
 }
 
 void obj_hint::on_animation_end() {
     if (skeleton().is_playing("on")) {
-        skeleton().play(path_.empty() ? "off" : "idle_on");
+        skeleton().play(path_arr.empty() ? "off" : "idle_on");
     } else if (skeleton().is_playing("off")) {
         skeleton().play("idle_off");
         alarm[hide_alarm] = pause_frames;
@@ -95,42 +98,42 @@ void obj_hint::on_animation_end() {
 }
 
 void obj_hint_super::on_create() {
-    if (task_queue_.empty()) return destroy_now();
+    if (task_queue.empty()) return destroy_now();
     PointingHand::on_create();
     for (const Instance& other : each<Instance>()) depth = std::min(depth, other.depth);
     depth -= 10;
-    set_position(task_queue_.front().at);
-    angle = task_queue_.front().angle;
+    set_position(task_queue.front().at);
+    angle = task_queue.front()._angle;
     departure_ = stamp();
 }
 
 void obj_hint_super::on_step() {
     if (is_box_or_gate_open()) return destroy_now();
-    if (show_state_ != Showing::shown) return fade();
+    if (show_state != Showing::shown) return fade();
     if (skeleton().animation().starts_with("idle")) travel();
 }
 
 void obj_hint_super::fade() {
-    alpha += show_state_ == Showing::fading_in ? 0.1 : -0.1;
-    if (at_least(alpha, 1)) show_state_ = Showing::shown;
+    alpha += show_state == Showing::fading_in ? show_inc : -hide_dec;
+    if (at_least(alpha, 1)) show_state = Showing::shown;
     if (at_most(alpha, 0)) destroy_now();
 }
 
 void obj_hint_super::travel() {
-    const HandStep& step = task_queue_.front();
-    const double progress = ++elapsed_ < step.frames ? elapsed_ / step.frames : 1;
-    set_position(mix(departure_.at, step.at, progress));
-    angle = mix(departure_.angle, step.angle, progress);
+    const HandStep& cur_task = task_queue.front();
+    const double progress = ++elapsed_ < cur_task.frames ? elapsed_ / cur_task.frames : 1;
+    set_position(mix(departure_.at, cur_task.at, progress));
+    angle = mix(departure_.angle, cur_task._angle, progress);
     if (progress == 1) finish_step();
 }
 
 void obj_hint_super::finish_step() {
-    const bool pressed = task_queue_.front().pressed;
+    const bool pressed = task_queue.front().pressed;
     if (pressed != is_pressing()) skeleton().play(pressed ? "on" : "off");
-    task_queue_.pop_front();
+    task_queue.pop_front();
     departure_ = stamp();
     elapsed_ = 0;
-    if (task_queue_.empty()) hide();
+    if (task_queue.empty()) hide();
 }
 
 void obj_hint_super::on_animation_end() {

@@ -16,25 +16,25 @@ public:
     virtual void hide() = 0;
     bool is_pressing() const;
 
-    bool is_on_interface() const override { return in_gui_; }
+    bool is_on_interface() const override { return in_gui; }
     void on_create() override;
     void on_draw() override;
     void on_draw_gui() override;
 
 protected:
-    explicit PointingHand(bool in_gui) : in_gui_(in_gui) {}
+    explicit PointingHand(bool on_gui) : in_gui(on_gui) {}
 
 private:
-    bool in_gui_;
+    bool in_gui;
 };
 
 /// Taps where it stands; or presses there and drags along a path at a steady pace.
 class obj_hint : public PointingHand {
 public:
-    explicit obj_hint(std::vector<Vec2> path = {}, bool in_gui = false)
-        : PointingHand(in_gui), path_(path.begin(), path.end()) {}
+    explicit obj_hint(std::vector<Vec2> path = {}, bool on_gui = false)
+        : PointingHand(on_gui), path_arr(path.begin(), path.end()) {}
 
-    void hide() override { show_ = false; }
+    void hide() override { show = false; }
 
     void on_alarm(int index) override;
     void on_step() override;
@@ -46,18 +46,18 @@ private:
     void glide();
 
     /// The points that it has yet to reach.
-    std::deque<Vec2> path_;
-    bool show_ = true;
+    std::deque<Vec2> path_arr;
+    bool show = true;
 };
 
 /// Plays a queue of timed steps, which can make any gesture. It stands in front of everything, at whatever depth it
 /// is created.
 class obj_hint_super : public PointingHand {
 public:
-    explicit obj_hint_super(std::vector<HandStep> steps = {}, bool in_gui = false)
-        : PointingHand(in_gui), task_queue_(steps.begin(), steps.end()) {}
+    explicit obj_hint_super(std::vector<HandStep> steps = {}, bool on_gui = false)
+        : PointingHand(on_gui), task_queue(steps.begin(), steps.end()) {}
 
-    void hide() override { show_state_ = Showing::fading_out; }
+    void hide() override { show_state = Showing::fading_out; }
 
     void on_create() override;
     void on_step() override;
@@ -71,9 +71,9 @@ private:
     void finish_step();
 
     /// The first one is under way.
-    std::deque<HandStep> task_queue_;
+    std::deque<HandStep> task_queue;
     /// Where that step began, and how many frames ago.
     Stamp departure_;
     double elapsed_ = 0;
-    Showing show_state_ = Showing::fading_in;
+    Showing show_state = Showing::fading_in;
 };

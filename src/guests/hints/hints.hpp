@@ -7,18 +7,18 @@
 struct Wish;
 
 /// Shows a hand that taps at a point; or that presses there and drags along the path.
-void help_hand(Vec2 at, std::vector<Vec2> path = {}, bool in_gui = false);
+void help_hand(Vec2 at, std::vector<Vec2> path = {}, bool on_gui = false);
 
 /// The hand glides to `at` in `frames`, and on arrival shows pressed or lifted.
 struct HandStep {
     Vec2 at;
     bool pressed = false;
     double frames = 0;
-    double angle = 0;
+    double _angle = 0;
 };
 
 /// Starts an `obj_hint_super` on those steps.
-void start_hand_guide(std::vector<HandStep> steps, bool in_gui = false);
+void start_hand_guide(std::vector<HandStep> steps, bool on_gui = false);
 
 /// Fades out every pointing hand.
 void help_hide();

@@ -12,9 +12,12 @@ namespace {
 /// Something of the household that a storyboard shows. Call it with a place.
 struct Prop {
     std::string_view file;
+    /// The name that its image is kept under, where that is not its path.
+    std::string_view name = {};
 
     HintPicture operator()(double x, double y) const {
-        return {loadSprite(fmt::format("sprites/items/{}", file)), {x, y}};
+        const std::string path = fmt::format("sprites/items/{}", file);
+        return {loadSprite(path, name.empty() ? path : name), {x, y}};
     }
 };
 
@@ -22,6 +25,7 @@ constexpr Prop fish_food{"anim/fish_food/fish_food.json"};
 constexpr Prop aquarium{"anim/fish/fish.json"};
 constexpr Prop sink{"anim/slink/slink.json"};
 constexpr Prop glass{"anim/glass/glass.json"};
+constexpr Prop full_glass{glass.file, "sprites/items/anim/glass/glass.json_full"};
 constexpr Prop flower{"anim/flower_2/flower_2.json"};
 constexpr Prop curtain_rod{"room_elements/curtains.png"};
 constexpr Prop curtain{"anim/curtain_2/curtain_2.json"};
@@ -30,13 +34,14 @@ constexpr Prop tv_programme{"anim/tv_programs/weather_forecast/weather_forecast.
 constexpr Prop wall_picture{"room_elements/picture_1.png"};
 constexpr Prop wall{"walls/wall_1.png"};
 constexpr Prop juicer{"anim/juicer/juicer.json"};
+constexpr Prop full_juicer{juicer.file, "sprites/items/anim/juicer/juicer.json_full"};
 constexpr Prop apple{"foodstuffs/apple.png"};
 constexpr Prop orange{"foodstuffs/orandge.png"};
 constexpr Prop pear{"foodstuffs/pear.png"};
 constexpr Prop coffee_maker{"anim/coffee_maker/coffee_maker.json"};
 constexpr Prop milk_carton{"anim/tetra_pak/tetra_pak.json"};
 constexpr Prop teapot{"anim/teapot/teapot.json"};
-constexpr Prop kettle{"anim/kettle/kettle.json"};
+constexpr Prop kettle{"anim/kettle/kettle.json", "sprites/items/anim/kettle/kettle.json_full"};
 constexpr Prop slicer{"anim/slicer/slicer.json"};
 constexpr Prop loaf{"foodstuffs/bread4.png"};
 constexpr Prop toaster{"anim/toaster/toaster.json"};
@@ -116,8 +121,8 @@ HintPictures press_juice() {
         juicer(-100, 0).posed("idle_off"),
         fruit(-100, -70),
         lifted_hand({-88, -66}),
-        juicer(100, 0).posed("spillout", 10).on_layer(1, &juice),
-        glass(60, 30).posed("idle_on1").on_layer(2, &juice),
+        full_juicer(100, 0).posed("spillout", 10).on_layer(1, &juice),
+        full_glass(60, 30).posed("idle_on1").on_layer(2, &juice),
         pressing_hand({72, 54}).on_layer(3),
     };
 }
@@ -136,7 +141,7 @@ HintPictures brew_coffee() {
         glass(-80, 15).posed("idle_off"),
         lifted_hand({-80, 15}),
         coffee_maker(80, 0).posed("action", 25),
-        glass(80, 15).posed("idle_on1").on_layer(2, &liquids::coffe),
+        full_glass(80, 15).posed("idle_on1").on_layer(2, &liquids::coffe),
     };
 }
 
@@ -145,7 +150,7 @@ HintPictures pour_milk() {
         glass(-80, 0).posed("idle_off"),
         milk_carton(-80, -70).posed("idle_off"),
         lifted_hand({-64, -70}),
-        glass(80, 0).posed("idle_on1").on_layer(2, &liquids::milk),
+        full_glass(80, 0).posed("idle_on1").on_layer(2, &liquids::milk),
         milk_carton(130, -40).posed("spill", 6),
     };
 }
@@ -163,7 +168,7 @@ HintPictures brew_tea() {
         teapot(40, -50).wearing("teapot2").posed("filling", 8),
         full_kettle(100, -130).posed("spill", 14),
         pressing_hand({135, -140}).on_layer(2),
-        glass(140, 50).posed("idle_on1").on_layer(1, &liquids::tea),
+        full_glass(140, 50).posed("idle_on1").on_layer(1, &liquids::tea),
         teapot(185, -10).wearing("teapot2").posed("spill", 10).on_layer(2, &liquids::tea),
         pressing_hand({200, -32}).on_layer(3),
     };

@@ -39,9 +39,9 @@ using HintPictures = std::vector<HintPicture>;
 /// How to fulfil a wish, in small scenes that read from left to right.
 struct Storyboard {
     /// Back to front.
-    HintPictures pictures;
+    HintPictures arr_sprites;
     /// An image that was made for it, which its owner frees.
-    Image composed = {};
+    Image spr_to_delete = {};
 };
 
 /// Empty for a wish that the game does not know.

@@ -39,20 +39,20 @@ void obj_wish_hint_dlg::on_create() {
     button.track_back_key = true;
     button.callback = close_guide;
     close_btn = button;
-    objs_to_move_.push_back(close_btn);
+    objs_to_move.push_back(close_btn);
 
     obj_screen_locker& locker = create_locker(depth + 1);
     locker.callback = close_guide;
-    scr_locker_ = locker;
+    scr_locker = locker;
 }
 
 void obj_wish_hint_dlg::init(const Wish& wish) {
     storyboard_ = make_storyboard(wish);
-    for (const HintPicture& picture : storyboard_.pictures) {
+    for (const HintPicture& picture : storyboard_.arr_sprites) {
         if (picture.layer == 0) continue;
         auto& item = instance_create<obj_wish_hint_item>(position() + picture.at, depth - picture.layer);
         item.show(picture);
-        objs_to_move_.emplace_back(item);
+        objs_to_move.emplace_back(item);
     }
 }
 
@@ -63,8 +63,8 @@ void obj_wish_hint_dlg::close() {
 }
 
 void obj_wish_hint_dlg::on_destroy() {
-    for (Instance* part : objs_to_move_) instance_destroy(part);
-    instance_destroy(scr_locker_);
+    for (Instance* part : objs_to_move) instance_destroy(part);
+    instance_destroy(scr_locker);
 }
 
 void obj_wish_hint_dlg::on_press() {
@@ -73,13 +73,13 @@ void obj_wish_hint_dlg::on_press() {
 
 void obj_wish_hint_dlg::on_step() {
     if (!is_closing_) return;
-    destr_cntr_ += 0.1;
-    if (at_least(destr_cntr_, 1)) return destroy_now();
+    destr_cntr += 0.1;
+    if (at_least(destr_cntr, 1)) return destroy_now();
 
     const Instance* hint_button = the<obj_btn_help_wish>();
-    set_position(mix(start_position, hint_button ? hint_button->position() : Vec2(), destr_cntr_));
-    scale = both(1 - destr_cntr_);
-    for (Instance* part : still_alive(objs_to_move_)) {
+    set_position(mix(start_position, hint_button ? hint_button->position() : Vec2(), destr_cntr));
+    scale = both(1 - destr_cntr);
+    for (Instance* part : still_alive(objs_to_move)) {
         part->set_position(position() + (part->start_position - start_position) * scale);
         part->scale = scale;
     }
@@ -87,7 +87,7 @@ void obj_wish_hint_dlg::on_step() {
 
 void obj_wish_hint_dlg::on_draw_gui() {
     draw_self();
-    for (const HintPicture& picture : storyboard_.pictures) {
+    for (const HintPicture& picture : storyboard_.arr_sprites) {
         if (picture.layer > 0) continue;
         const Stamp placed{position() + picture.at * scale, scale * picture.scale, picture.rot};
         if (picture.spr.is_skeleton()) {

@@ -17,7 +17,7 @@ class obj_wish_hint_dlg : public mtObj {
 public:
     Ref<Instance> close_btn;
 
-    ~obj_wish_hint_dlg() override { storyboard_.composed.free(); }
+    ~obj_wish_hint_dlg() override { storyboard_.spr_to_delete.free(); }
 
     void init(const Wish& wish);
     void close();
@@ -33,8 +33,8 @@ public:
 private:
     Storyboard storyboard_;
     /// They shrink with the window.
-    std::vector<Ref<Instance>> objs_to_move_;
-    Ref<Instance> scr_locker_;
+    std::vector<Ref<Instance>> objs_to_move;
+    Ref<Instance> scr_locker;
     bool is_closing_ = false;
-    double destr_cntr_ = 0;
+    double destr_cntr = 0;
 };

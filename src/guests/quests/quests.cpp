@@ -76,11 +76,11 @@ void Quest::check_tasks(const std::vector<const Instance*>& items) const {
 
 void obj_quest_controller::on_key_pressed(Key key) {
     if (key != Key::q || !room) return;
-    std::vector<const Instance*> items;
+    std::vector<const Instance*> room_objects;
     for (const auto& member : room->room_items) {
-        if (member.object) items.push_back(member.object);
+        if (member.object) room_objects.push_back(member.object);
     }
-    quest.check_tasks(items);
+    quest.check_tasks(room_objects);
 }
 
 void obj_quest_controller::on_step() {

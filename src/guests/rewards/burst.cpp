@@ -45,7 +45,7 @@ std::vector<Vec2> find_spots(Vec2 around) {
 void RewardBurst::start(int hearts, Vec2 origin, Vec2 around) {
     hearts_ = {hearts, hearts};
     origin_ = origin;
-    spots_ = find_spots(around);
+    spawn_p = find_spots(around);
 }
 
 int RewardBurst::release_heart() {
@@ -63,10 +63,10 @@ int RewardBurst::release_coin() {
 }
 
 std::optional<Vec2> RewardBurst::take_spot(const Batch& batch) {
-    if (batch.left <= 0 || spots_.empty()) return std::nullopt;
-    const Vec2 spot = dice().pick(spots_);
+    if (batch.left <= 0 || spawn_p.empty()) return std::nullopt;
+    const Vec2 spot = dice().pick(spawn_p);
     const Rect taken = Rect::centred(spot, both(2 * elbow_room));
-    std::erase_if(spots_, [&](Vec2 other) { return taken.contains(other); });
+    std::erase_if(spawn_p, [&](Vec2 other) { return taken.contains(other); });
     return spot;
 }
 

@@ -28,7 +28,8 @@ private:
     std::optional<Vec2> take_spot(const Batch& batch);
 
     Vec2 origin_;
-    std::vector<Vec2> spots_;
+    /// The spots that are still free.
+    std::vector<Vec2> spawn_p;
     Batch hearts_;
     Batch coins_;
 };

@@ -78,7 +78,7 @@ void obj_flying_coin::on_step() {
         return;
     }
     visible = true;
-    if (at_least(progress_, 1)) return destroy_now();
-    progress_ = std::min(1.0, progress_ + move_inc);
-    set_position(mix(start_position, target, progress_));
+    if (at_least(move_cntr, 1)) return destroy_now();
+    move_cntr = std::min(1.0, move_cntr + move_inc);
+    set_position(mix(start_position, target, move_cntr));
 }

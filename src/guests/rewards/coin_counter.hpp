@@ -36,7 +36,7 @@ public:
     void on_step() override;
 
 private:
-    double progress_ = 0;
+    double move_cntr = 0;
 };
 
 /// The colour of numbers of coins, on the counter and on price plates.

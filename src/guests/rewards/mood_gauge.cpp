@@ -65,16 +65,16 @@ void obj_mood_heart::on_create() {
     set_image(heart_skeleton());
     skeleton().play("fly");
     animation_speed = 0;
-    scale = both(start_scale_);
+    scale = both(strt_scl);
 }
 
 void obj_mood_heart::on_step() {
-    if (at_least(progress_, 1)) {
+    if (at_least(move_counter, 1)) {
         if (auto* gauge = the<obj_mood_scale_room>()) gauge->add_progress_mood();
         snd(snd_task_hearts);
         return destroy_now();
     }
-    progress_ += 0.05;
-    set_position(mix(start_position, target_, progress_));
-    scale = both(mix(start_scale_, 0.45, progress_));
+    move_counter += 0.05;
+    set_position(mix(start_position, target_, move_counter));
+    scale = both(mix(strt_scl, 0.45, move_counter));
 }

@@ -31,7 +31,7 @@ public:
 /// A collected heart on its way into the gauge.
 class obj_mood_heart : public Instance {
 public:
-    obj_mood_heart(Vec2 target, double start_scale) : target_(target), start_scale_(start_scale) {}
+    obj_mood_heart(Vec2 target, double start_scale) : target_(target), strt_scl(start_scale) {}
 
     bool is_on_interface() const override { return true; }
     void on_create() override;
@@ -41,8 +41,8 @@ public:
 
 private:
     Vec2 target_;
-    double start_scale_;
-    double progress_ = 0;
+    double strt_scl;
+    double move_counter = 0;
 };
 
 /// The skeleton of both kinds of heart.

@@ -23,7 +23,7 @@ constexpr double heart_height = 180;
 
 void Pickup::on_create() {
     end_point_ = position();
-    speed_ = dice().real(0.04, 0.05);
+    spd = dice().real(0.04, 0.05);
 }
 
 void Pickup::on_press() {
@@ -32,11 +32,11 @@ void Pickup::on_press() {
 }
 
 void Pickup::on_step() {
-    if (progress_ < 1) {
-        progress_ = std::min(1.0, progress_ + speed_);
-        set_position(mix(start_position, end_point_, progress_));
-        y -= AnimationCurve(curve_lift).evaluate(0, progress_) * arc_height;
-        if (progress_ == 1) on_landed();
+    if (counter < 1) {
+        counter = std::min(1.0, counter + spd);
+        set_position(mix(start_position, end_point_, counter));
+        y -= AnimationCurve(curve_lift).evaluate(0, counter) * arc_height;
+        if (counter == 1) on_landed();
     }
     depth = calculate_depth(-158) - y;
 }
@@ -86,7 +86,7 @@ void obj_coin::on_create() {
     // Twice its size, for small fingers.
     hand_set_box = Rect::centred({}, {68, 72});
     alpha = 0;
-    bob_angle_ = dice().integer(0, 360);
+    pulse_cntr = dice().integer(0, 360);
     snd(snd_coin);
     alarm[expiry_alarm] = lifetime;
 }
@@ -94,7 +94,7 @@ void obj_coin::on_create() {
 void obj_coin::collect() {
     add_coins(1);
     auto& flying = instance_create<obj_flying_coin>(standard_coords_to_GUI(bobbing_position()), -15595);
-    if (const auto* counter = the<obj_coin_indicator>()) flying.target = counter->coin_position();
+    if (const auto* plate = the<obj_coin_indicator>()) flying.target = plate->coin_position();
     destroy_now();
 }
 
@@ -105,10 +105,10 @@ void obj_coin::on_step() {
 }
 
 Vec2 obj_coin::bobbing_position() const {
-    return {x, y + 10 * std::sin(radians(bob_angle_))};
+    return {x, y + 10 * std::sin(radians(pulse_cntr))};
 }
 
 void obj_coin::on_draw() {
-    bob_angle_ = (bob_angle_ + 3) % 360;
+    pulse_cntr = (pulse_cntr + 3) % 360;
     draw_self({.at = bobbing_position(), .alpha = alpha});
 }

@@ -21,8 +21,9 @@ protected:
     Vec2 end_point_;
 
 private:
-    double progress_ = 0;
-    double speed_ = 0;
+    /// How far it has flown, from 0 to 1.
+    double counter = 0;
+    double spd = 0;
 };
 
 /// One point of mood, which is already in the hotel state: collecting it only moves the gauge.
@@ -55,6 +56,7 @@ public:
 private:
     Vec2 bobbing_position() const;
 
-    int bob_angle_ = 0;
+    /// The phase of its bobbing, in degrees.
+    int pulse_cntr = 0;
     bool has_expired_ = false;
 };

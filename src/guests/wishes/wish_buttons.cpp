@@ -90,7 +90,7 @@ bool obj_btn_help_wish::is_available() const {
 }
 
 void obj_btn_help_wish::act() {
-    if (!buyed_) {
+    if (!buyed) {
         if (coin_count() < price) return offer_coins();
         buy();
     }
@@ -108,24 +108,24 @@ void obj_btn_help_wish::buy() {
 }
 
 void obj_btn_help_wish::follow_purchase() {
-    if (buyed_ == is_wish_hint_bought(current_suite())) return;
-    mt_gui = buyed_ = !buyed_;
-    scale = both(buyed_ ? 0.8 : hanging_scale);
+    if (buyed == is_wish_hint_bought(current_suite())) return;
+    mt_gui = buyed = !buyed;
+    scale = both(buyed ? 0.8 : hanging_scale);
     // Until the cloud has hung it up again it has no place in the room.
-    alpha = buyed_ ? 1 : 0;
-    if (!buyed_) return;
+    alpha = buyed ? 1 : 0;
+    if (!buyed) return;
     set_position({view().interface_size.x - 80, the<obj_btn_change_cam_mode>() ? 220.0 : 140.0});
     depth = -15000;
 }
 
 void obj_btn_help_wish::on_draw() {
-    if (buyed_ || !is_available()) return;
+    if (buyed || !is_available()) return;
     draw_self();
     draw_price();
 }
 
 void obj_btn_help_wish::on_draw_gui() {
-    if (buyed_ && is_available()) draw_self();
+    if (buyed && is_available()) draw_self();
 }
 
 void obj_btn_help_wish::draw_price() const {

@@ -30,7 +30,7 @@ class obj_btn_help_wish : public WishButton {
 public:
     static constexpr int price = 5;
 
-    bool is_bought() const { return buyed_; }
+    bool is_bought() const { return buyed; }
 
     void on_create() override;
     void on_end_step() override { follow_purchase(); }
@@ -44,5 +44,5 @@ private:
     void follow_purchase();
     void draw_price() const;
 
-    bool buyed_ = false;
+    bool buyed = false;
 };

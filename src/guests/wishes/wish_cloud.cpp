@@ -25,8 +25,8 @@ void obj_wish::on_destroy() {
 }
 
 void obj_wish::wish_init(const Wish& wish) {
-    picture_.free();
-    picture_ = make_wish_picture(wish);
+    del_spr.free();
+    del_spr = make_wish_picture(wish);
 
     using enum Posture;
     obj_pers* guest = the<obj_pers>();
@@ -36,26 +36,26 @@ void obj_wish::wish_init(const Wish& wish) {
 /// The picture is mirrored along with the cloud, and so once more to read the right way.
 void obj_wish::select_dir(int side) {
     scale.x = side;
-    skeleton().attach("attachment", picture_, {.scale = {2.0 * side, 2}});
+    skeleton().attach("attachment", del_spr, {.scale = {2.0 * side, 2}});
 }
 
 void obj_wish::wish_show(int side) {
-    if (closed_ || !hide_) return;
-    hide_ = false;
+    if (closed || !hide) return;
+    hide = false;
     visible = true;
     select_dir(side);
     skeleton().play("start");
 }
 
 void obj_wish::wish_hide() {
-    if (closed_ || hide_) return;
-    hide_ = true;
+    if (closed || hide) return;
+    hide = true;
     skeleton().play("close");
     animation_speed = 2;
 }
 
 void obj_wish::close() {
-    closed_ = true;
+    closed = true;
     skeleton().play("close");
 }
 
@@ -95,7 +95,7 @@ void obj_wish::on_press() {
 void obj_wish::on_animation_end() {
     if (skeleton().is_playing("start")) return skeleton().play("idle");
     if (!skeleton().is_playing("close")) return;
-    if (closed_) return destroy_now();
+    if (closed) return destroy_now();
     animation_speed = 1;
     visible = false;
 }

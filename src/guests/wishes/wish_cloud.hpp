@@ -12,7 +12,7 @@ public:
     Ref<obj_btn_change_wish> change_btn;
     Ref<obj_btn_help_wish> hint_btn;
 
-    ~obj_wish() override { picture_.free(); }
+    ~obj_wish() override { del_spr.free(); }
 
     void wish_init(const Wish& wish);
     /// `side` is 1 for the guest's right and -1 for its left.
@@ -34,7 +34,8 @@ private:
     void follow_guest();
     double button_alpha() const;
 
-    Image picture_;
-    bool hide_ = true;
-    bool closed_ = false;
+    /// The wish's picture, which it frees.
+    Image del_spr;
+    bool hide = true;
+    bool closed = false;
 };

@@ -67,22 +67,22 @@ void obj_wish_list_dlg::on_create() {
     button.set_image(loadSprite("UI/reward_change_wish/btn_close.png", "spr_popup_change_wish_close"));
     button.track_back_key = true;
     button.callback = close_dialog;
-    close_btn_ = button;
+    close_btn = button;
 
     obj_screen_locker& locker = create_locker(depth + 1);
     locker.callback = close_dialog;
-    scr_locker_ = locker;
+    scr_locker = locker;
 }
 
 void obj_wish_list_dlg::init() {
     if (!guest_of(current_suite())) return;
-    const List names = suite_record(current_suite()).list("wish_list_names");
-    for (int i = 0; i < std::min(names.size(), wish_list_length); ++i) {
+    const List list_names = suite_record(current_suite()).list("wish_list_names");
+    for (int i = 0; i < std::min(list_names.size(), wish_list_length); ++i) {
         auto& mark = instance_create<obj_wish_list_mark>(row_position(i, mark_column), depth - 1);
         mark.draw_gui = true;
         mark.scale = scale;
         mark.visible = is_wish_list_entry_done(i) && tutorial_over();
-        rows_.push_back({wish_list_icon(names[i].text()), mark});
+        rows_.push_back({wish_list_icon(list_names[i].text()), mark});
     }
 }
 
@@ -95,8 +95,8 @@ void obj_wish_list_dlg::close() {
 }
 
 void obj_wish_list_dlg::on_destroy() {
-    instance_destroy(close_btn_);
-    instance_destroy(scr_locker_);
+    instance_destroy(close_btn);
+    instance_destroy(scr_locker);
     for (const Row& row : rows_) instance_destroy(row.mark);
 }
 

@@ -42,8 +42,8 @@ private:
     Vec2 row_position(int row, double across) const;
 
     std::vector<Row> rows_;
-    Ref<Instance> close_btn_;
-    Ref<Instance> scr_locker_;
+    Ref<Instance> close_btn;
+    Ref<Instance> scr_locker;
 };
 
 /// In the middle of the screen, and filled.

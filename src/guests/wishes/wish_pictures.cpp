@@ -19,9 +19,14 @@ Image load_wish_icon(std::string_view name) {
     return load_stored_sprite(fmt::format("sprites/characters/wishes/{}.png", name), fmt::format("spr_wish_{}", name));
 }
 
+Image load_badge(WishType type) {
+    return type == WishType::skin ? loadSprite("sprites/characters/wishes/skin.png", "spr_wish_skin")
+                                  : loadSprite("sprites/characters/wishes/brush.png", "spr_wish_brush");
+}
+
 Image load_paint_layer(std::string_view paint_set, std::string_view file, std::string_view name) {
-    return load_stored_sprite(fmt::format("painting/{0}/{0}_{1}.png", paint_set, file),
-                              fmt::format("spr_wish_{}_{}", paint_set, name));
+    return load_stored_sprite(fmt::format("painting/{0}/{0}{1}", paint_set, file),
+                              fmt::format("spr_wish_{}{}", paint_set, name));
 }
 
 Stamp fitted(Image image, const Rect& box) {
@@ -39,7 +44,7 @@ Image compose_furniture_picture(const Wish& wish) {
             draw_painted_piece(wish.scen_name, wish.scen_param, picture_box);
         }
         const WithBlend over(blends::alpha_added);
-        draw_image(load_wish_icon(wish.scen_type == WishType::skin ? "skin" : "brush"), {.at = badge_position});
+        draw_image(load_badge(wish.scen_type), {.at = badge_position});
     }
     return canvas.to_image(picture_box.centre());
 }
@@ -57,10 +62,10 @@ Image load_skin_picture(std::string_view skin) {
 }
 
 void draw_painted_piece(std::string_view paint_set, int color, const Rect& box) {
-    const Image tones = load_paint_layer(paint_set, "base", "tones");
+    const Image tones = load_paint_layer(paint_set, "_base.png", "_tones");
     Stamp paint = fitted(tones, box);
     if (color >= 0 && color < std::ssize(palitra)) paint.tint = palitra[color];
-    draw_image(load_paint_layer(paint_set, "mask", "base"), paint);
+    draw_image(load_paint_layer(paint_set, "_mask.png", "_base"), paint);
 
     const WithBlend over(blends::alpha_added);
     draw_image(tones, fitted(tones, box));

@@ -1,5 +1,6 @@
 #include "support/suite.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/storage/paths.hpp"
@@ -23,6 +24,23 @@ std::string find_prefab(std::string_view prefab, const std::string& folder = "pr
         if (std::string path = find_prefab(prefab, join_path(folder, inner)); !path.empty()) return path;
     }
     return "";
+}
+
+bool is_under(const mtObj& target, Vec2 pixel) {
+    const Vec2 point = target.mt_gui ? view().window_to_interface(pixel) : view().window_to_room(pixel);
+    return target.is_hit(point);
+}
+
+/// Those near it that would get a press which hit them both, the front-most first.
+std::vector<mtObj*> targets_before(const Instance& target) {
+    const auto rank = [](const Instance* one) { return std::pair(one->depth, one->handle().id); };
+    // Some are hit a little way outside their box.
+    const Rect box = window_box(target).grown(both(60));
+    std::vector<mtObj*> rivals = each<mtObj>().where([&](const mtObj& other) {
+        return other.mt_enable && other.visible && rank(&other) < rank(&target) && window_box(other).overlaps(box);
+    });
+    std::ranges::sort(rivals, {}, rank);
+    return rivals;
 }
 
 }  // namespace
@@ -67,19 +85,22 @@ void scroll_to(Play& play, double x) {
 const Instance* front_target_at(Vec2 pixel) {
     const Instance* front = nullptr;
     for (const mtObj& target : each<mtObj>()) {
-        const Vec2 point = target.mt_gui ? view().window_to_interface(pixel) : view().window_to_room(pixel);
-        if (target.is_hit(point) && target.mt_enable && target.visible && (!front || target.depth < front->depth))
+        if (is_under(target, pixel) && target.mt_enable && target.visible && (!front || target.depth < front->depth))
             front = &target;
     }
     return front;
 }
 
 std::optional<Vec2> exposed_point(const Instance& target) {
+    const auto* wanted = dynamic_cast<const mtObj*>(&target);
+    if (!wanted || !wanted->mt_enable || !wanted->visible) return std::nullopt;
+    const std::vector<mtObj*> rivals = targets_before(target);
     const Rect box = window_box(target);
     for (const double across : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92}) {
         for (const double down : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92}) {
             const Vec2 pixel = box.corner() + box.size() * Vec2{across, down};
-            if (view().port().contains(pixel) && front_target_at(pixel) == &target) return pixel;
+            const auto is_hit = [&](const mtObj* one) { return is_under(*one, pixel); };
+            if (view().port().contains(pixel) && is_hit(wanted) && std::ranges::none_of(rivals, is_hit)) return pixel;
         }
     }
     return std::nullopt;

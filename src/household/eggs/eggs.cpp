@@ -49,9 +49,9 @@ obj_item_interact_egg::obj_item_interact_egg() {
 
 void obj_item_interact_egg::init() {
     TutorialEgg::init();
-    // It is carried above the finger, and must still reach a pan that the finger is on.
+    // It is carried above the finger, and must still reach a pan that the finger is on or just over.
     hand_set_box = image().bounds();
-    hand_set_box->bottom += 20;
+    hand_set_box->bottom += 40;
 }
 
 bool obj_item_interact_egg::drop_onto_target(bool load) {

@@ -8,7 +8,8 @@
 
 class Instance;
 
-// What the framework needs of later subsystems, which define it.
+// What the framework needs of later subsystems, which define it. Every subsystem before the dialogs reports events and
+// opens popups, so all that they ask of the dialogs is declared here once.
 
 // Hotel
 

@@ -62,8 +62,8 @@ void change_guest_wish() {
     if (auto* controller = the<obj_scenario_controller>()) controller->change_wish();
 }
 
-void judge_picture_wish() {
-    judge(WishType::activity, "picture");
+void judge_activity_wish(std::string_view activity) {
+    judge(WishType::activity, activity);
 }
 
 void judge_skin_wish(std::string_view sprite_path) {
@@ -90,10 +90,6 @@ void set_tutorial_hint_timer(int frames) {
 bool is_tutorial_hint_timer_set() {
     const auto* controller = the<obj_scenario_controller>();
     return controller && controller->alarm[controller->tutorial_alarm].is_set();
-}
-
-void judge_activity_wish(std::string_view activity) {
-    judge(WishType::activity, activity);
 }
 
 void wake_sleeping_guest() {

@@ -21,15 +21,21 @@ void count_light_source(const Instance& member, LightSources& sources);
 bool is_suite_open(int suite);
 /// The guest's type; none for an empty suite.
 std::optional<int> guest_of(int suite);
+/// The types of the open suites' guests.
 std::vector<int> get_all_guests();
+/// The mood that is shown and judged, from 0 to 100.
 double get_room_mood(int suite);
 /// Pending or chosen.
 bool has_room_wish(int suite);
+/// Draws a new list.
 void fill_wish_lists(int suite);
 /// Prefab paths.
 std::vector<std::string> get_undone_wishlish_items(int suite);
+/// Pending and chosen alike.
 void clear_all_room_wish(int suite);
+/// Makes a wish pending.
 void add_room_wish(int suite);
+/// Marks the day as over and leaves the floor. The menu then shows the results, and calls `next_day`.
 void day_end();
 
 // Guests: their looks
@@ -59,9 +65,7 @@ void fade_out_guests();
 
 // Guests: hints
 
-/// One more pointing hand, which presses that point of the room.
-void point_hand_at(Vec2 at);
-/// A hand that drags from one point of the interface layer to another.
-void show_drag_hint(Vec2 from, Vec2 to);
+/// Shows a hand that taps at a point; or that presses there and drags along the path.
+void help_hand(Vec2 at, std::vector<Vec2> path = {}, bool on_gui = false);
 /// The palette index that the guest asks for, or -1.
 int wished_paint_color();

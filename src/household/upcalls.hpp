@@ -8,12 +8,10 @@
 
 /// Whether the guest has anything left in the queue of things to do.
 bool guest_has_tasks();
-/// The scenario controller's `check_scen` for "plant", "curtain", "tv" or "fish".
-void judge_activity_wish(std::string_view activity);
 /// A clock has rung: a sleeping guest gets up, and that sleep fulfils no wish.
 void wake_sleeping_guest();
 
-/// Opens the wish-list dialog.
+/// Opens the wish-list dialog, filled, in the middle of the screen.
 void open_wish_list();
 /// A wish-list mark's `set_ticked`: true when the tick appears.
 bool set_wish_mark_ticked(Instance& mark, bool ticked);

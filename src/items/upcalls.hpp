@@ -66,13 +66,15 @@ bool is_guest_carried();
 bool give_item_to_guest(obj_item& item);
 /// The guest's `spawn_hearts`, with no lift.
 void spawn_hearts_at(int count, Vec2 at);
+/// Does not save.
 void add_coins(int count);
-void set_wish_list_done(int suite, std::string_view path, bool done);
+/// Changes the first entry for that prefab that is not marked so yet, and rewards the player for one done.
+void set_wish_list_done(int suite, std::string_view prefab_path, bool done);
 /// The scenario controller's `change_wish`.
 void change_guest_wish();
 
 /// The scenario controller's `check_scen`, for these three kinds of wish.
-void judge_picture_wish();
+void judge_activity_wish(std::string_view activity);
 void judge_skin_wish(std::string_view sprite_path);
 void judge_paint_wish(std::string_view paint_set, int color);
 
@@ -82,4 +84,5 @@ void set_tutorial_step(int step);
 /// Sets its hint timer, which `Alarm::off` stops.
 void set_tutorial_hint_timer(int frames);
 bool is_tutorial_hint_timer_set();
+/// Fades out every pointing hand.
 void help_hide();

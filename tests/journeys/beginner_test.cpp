@@ -14,9 +14,9 @@
 #include "hotel/painting/paint_buttons.hpp"
 #include "hotel/tablet/controls.hpp"
 #include "hotel/tablet/tablet.hpp"
-#include "hotel/tablet/tutorial_steps.hpp"
 #include "household/eggs/egg_box.hpp"
 #include "household/living/aquarium.hpp"
+#include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 
 namespace {

@@ -8,12 +8,9 @@
 #include "guests/guest/tasks.hpp"
 #include "guests/rewards/burst.hpp"
 #include "guests/wishes/wishes.hpp"
+#include "hotel/upcalls.hpp"
 
 class obj_item;
-
-/// The skeleton and the skin that show a type of guest.
-Image guest_skeleton(int type);
-std::string guest_skin(int type);
 
 /// The guest of the suite on screen. All that it does goes through one queue of tasks; with none left, it idles.
 /// The height at which it is created is its floor line.

@@ -28,14 +28,6 @@ void help_hand(Vec2 at, std::vector<Vec2> path, bool on_gui) {
     instance_create<obj_hint>(at, on_gui ? -15599 : -15999, std::move(path), on_gui);
 }
 
-void point_hand_at(Vec2 at) {
-    help_hand(at);
-}
-
-void show_drag_hint(Vec2 from, Vec2 to) {
-    help_hand(from, {to}, true);
-}
-
 void start_hand_guide(std::vector<HandStep> steps, bool on_gui) {
     instance_create<obj_hint_super>({}, 0, std::move(steps), on_gui);
 }

@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "engine/core/geometry.hpp"
+#include "hotel/upcalls.hpp"
+#include "items/upcalls.hpp"
 
 struct Wish;
-
-/// Shows a hand that taps at a point; or that presses there and drags along the path.
-void help_hand(Vec2 at, std::vector<Vec2> path = {}, bool on_gui = false);
 
 /// The hand glides to `at` in `frames`, and on arrival shows pressed or lifted.
 struct HandStep {
@@ -19,9 +18,6 @@ struct HandStep {
 
 /// Starts an `obj_hint_super` on those steps.
 void start_hand_guide(std::vector<HandStep> steps, bool on_gui = false);
-
-/// Fades out every pointing hand.
-void help_hide();
 
 /// Opens the picture guide to a wish in the middle of the screen.
 void open_wish_guide(const Wish& wish);

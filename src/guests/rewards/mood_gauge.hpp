@@ -1,11 +1,10 @@
 #pragma once
 
 #include "framework/touch/touch_target.hpp"
+#include "hotel/upcalls.hpp"
 
 /// The sector of the dial, and the face, for a mood: from 0, the saddest, to 4.
 int mood_level(double mood);
-/// The half dial with its needle and face, for a mood from 0 to 100. The stamp's place is the pivot.
-void draw_mood_dial(double mood, const Stamp& stamp);
 
 /// The suite's mood as far as its hearts have been collected. It also sweeps up rewards for a finger that stays down.
 class obj_mood_scale_room : public mtObj {

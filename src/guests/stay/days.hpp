@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "framework/upcalls.hpp"
+#include "hotel/upcalls.hpp"
 
-// `next_day` and `update_day_time` are declared by the framework, whose start-up calls them.
+// `next_day` and `update_day_time` are among the framework's upcalls, and `day_end` among the hotel's.
 
 inline constexpr int days_per_week = 7;
-
-/// Marks the day as over and leaves the floor. The menu then shows the results, and calls `next_day`.
-void day_end();
 
 /// Rates the week that has ended, and brings new guests with new lists.
 void week_start();

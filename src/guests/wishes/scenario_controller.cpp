@@ -10,6 +10,7 @@
 #include "guests/wishes/wish_cloud.hpp"
 #include "hotel/floor/floor_buttons.hpp"
 #include "items/kinds/furniture.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 
@@ -26,7 +27,7 @@ void lock_floor_for_tutorial() {
 }
 
 void give_hearts(obj_pers& guest, int count) {
-    if (tutorial_stage() != Tutorial::skin) return guest.spawn_hearts(count);
+    if (!in_lesson(Tutorial::skin)) return guest.spawn_hearts(count);
     for (const obj_item& piece : each<obj_item_furniture>()) {
         if (piece.mt_enable) guest.spawn_hearts(count, piece.position(), false);
     }
@@ -111,8 +112,8 @@ bool obj_scenario_controller::check_scen(WishType type, std::string_view name, i
     if (tutorial_over()) {
         add_room_wish();
         alarm[poll_alarm] = poll_interval;
-    } else if (tutorial_stage() == Tutorial::fish) {
-        set_ftue_step(stage_ftue + 1, seconds(3));
+    } else if (in_lesson(Tutorial::fish)) {
+        go_to_next_tutorial_step(3);
     }
     return true;
 }
@@ -130,21 +131,11 @@ void obj_scenario_controller::end_wish() {
 }
 
 void obj_scenario_controller::start_ftue() {
-    stage_ftue = 0;
+    stage_ftue = first_lesson_step;
     prepare_tutorial_stage(*this);
 }
 
 void obj_scenario_controller::next_ftue() {
     set_tutorial_stage(static_cast<Tutorial>(static_cast<int>(tutorial_stage()) + 1));
     start_ftue();
-}
-
-void obj_scenario_controller::set_ftue_step(int step, int hint_delay) {
-    stage_ftue = step;
-    alarm[tutorial_alarm] = hint_delay;
-}
-
-bool is_tutorial_at(Tutorial stage, int step) {
-    const obj_scenario_controller* controller = the<obj_scenario_controller>();
-    return tutorial_stage() == stage && controller && controller->stage_ftue == step;
 }

@@ -27,8 +27,6 @@ public:
 
     void start_ftue();
     void next_ftue();
-    /// Goes to that step, whose hint comes after so many frames.
-    void set_ftue_step(int step, int hint_delay);
 
     void on_create() override;
     void on_alarm(int index) override;
@@ -43,6 +41,3 @@ private:
     Verdict judge(WishType type, std::string_view name, int color) const;
     void end_wish();
 };
-
-/// Whether the tutorial is at that step of that stage.
-bool is_tutorial_at(Tutorial stage, int step);

@@ -17,13 +17,12 @@
 #include "hotel/upcalls.hpp"
 #include "items/item/item.hpp"
 #include "items/rewards.hpp"
+#include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
 
 constexpr double hanging_scale = 0.5;
-/// The step of the tutorial's last lesson at which the hint is bought.
-constexpr int buy_hint_step = 2;
 
 bool are_hands_full() {
     return is_any_item_touched() || is_guest_touched();
@@ -86,7 +85,7 @@ void obj_btn_help_wish::on_create() {
 }
 
 bool obj_btn_help_wish::is_available() const {
-    return tutorial_over() || is_tutorial_at(Tutorial::eggs, buy_hint_step);
+    return tutorial_over() || is_tutorial_at(Tutorial::eggs, egg_step::buy_hint);
 }
 
 void obj_btn_help_wish::act() {
@@ -101,8 +100,8 @@ void obj_btn_help_wish::buy() {
     remove_coins(price);
     set_wish_hint_bought(current_suite(), true);
     save_hotel_data();
-    if (is_tutorial_at(Tutorial::eggs, buy_hint_step)) {
-        the<obj_scenario_controller>()->set_ftue_step(buy_hint_step + 1, seconds(5));
+    if (is_tutorial_at(Tutorial::eggs, egg_step::buy_hint)) {
+        go_to_tutorial_step(egg_step::close_guide, 5);
         mt_enable = false;
     }
 }

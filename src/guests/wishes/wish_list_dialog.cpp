@@ -10,6 +10,7 @@
 #include "guests/hints/hints.hpp"
 #include "guests/stay/suites.hpp"
 #include "household/living/wish_board.hpp"
+#include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
@@ -17,10 +18,6 @@ namespace {
 constexpr double mark_column = -32;
 constexpr double icon_column = 20;
 constexpr Vec2 icon_box{102, 60};
-
-/// The steps of the tutorial's lesson on the list at which it has been read, and at which the tick is shown.
-constexpr int list_read_step = 3;
-constexpr int tick_step = 9;
 
 }  // namespace
 
@@ -87,8 +84,8 @@ void obj_wish_list_dlg::init() {
 }
 
 void obj_wish_list_dlg::close() {
-    if (tutorial_stage() == Tutorial::wish_list) {
-        if (tutorial_step() != list_read_step && tutorial_step() != tick_step) return;
+    if (in_lesson(Tutorial::wish_list)) {
+        if (tutorial_step() != list_step::close_list && tutorial_step() != list_step::tick) return;
         help_hide();
     }
     destroy_now();
@@ -115,7 +112,7 @@ void obj_wish_list_dlg::on_end_step() {
 
 void obj_wish_list_dlg::on_draw_gui() {
     draw_self();
-    const bool shows_ticks = tutorial_stage() != Tutorial::wish_list || tutorial_step() >= tick_step;
+    const bool shows_ticks = !in_lesson(Tutorial::wish_list) || tutorial_step() >= list_step::tick;
     for (int i = 0; i < std::ssize(rows_); ++i) {
         const auto& [icon, mark] = rows_[i];
         if (icon) {

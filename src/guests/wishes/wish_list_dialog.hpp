@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/widgets/button.hpp"
+#include "household/upcalls.hpp"
 
 /// The tick beside an entry of the wish list, on the board and in the dialog. It starts hidden.
 class obj_wish_list_mark : public Instance {
@@ -45,6 +46,3 @@ private:
     Ref<Instance> close_btn;
     Ref<Instance> scr_locker;
 };
-
-/// In the middle of the screen, and filled.
-void open_wish_list();

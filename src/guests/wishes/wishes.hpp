@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "hotel/upcalls.hpp"
+
 struct LiquidData;
 
 // A suite has no wish, a pending one that its floor scene has still to choose, or a chosen one.
-// Changes are saved by `save_hotel_data`.
+// Changes are saved by `save_hotel_data`. What the hotel also asks is declared in its upcalls.
 
 enum class WishType { activity, drink, food, skin, paint };
 
@@ -26,19 +28,15 @@ struct Wish {
 /// The chosen wish; none also while one is pending.
 std::optional<Wish> get_room_wish(int suite);
 bool is_wish_pending(int suite);
-/// Pending or chosen.
-bool has_room_wish(int suite);
 
 void set_room_wish(int suite, const Wish& wish);
 /// Leaves a pending wish in place.
 void clear_room_wish(int suite);
-/// Pending and chosen alike, of every suite or of one.
+/// Pending and chosen alike, of every suite.
 void clear_all_room_wish();
-void clear_all_room_wish(int suite);
 
-/// Makes a wish pending in one of `get_rooms_without_wish`, or in the given suite.
+/// Makes a wish pending in one of `get_rooms_without_wish`.
 void add_room_wish();
-void add_room_wish(int suite);
 /// Those whose guest could still be made happier.
 std::vector<int> get_rooms_without_wish();
 

@@ -178,14 +178,14 @@ void obj_menu_hotel::on_alarm(int index) {
     } else if (index == coin_hint_alarm) {
         hint_at_second_suite();
     } else if (tutorial_stage() == Tutorial::menu) {
-        point_hand_at(window(first_suite).centre());
+        help_hand(window(first_suite).centre());
         alarm[tutorial_hint_alarm] = hint_interval;
     }
 }
 
 void obj_menu_hotel::hint_at_second_suite() {
     const bool is_due = tutorial_over() && !is_screen_locked() && must_buy_second_suite();
-    if (is_due) point_hand_at(window(second_suite).centre() - Vec2{1, 0});
+    if (is_due) help_hand(window(second_suite).centre() - Vec2{1, 0});
     alarm[coin_hint_alarm] = is_due ? hint_interval : seconds(1);
 }
 

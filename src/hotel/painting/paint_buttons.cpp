@@ -4,9 +4,9 @@
 #include "framework/images/loading.hpp"
 #include "framework/sound/sounds.hpp"
 #include "hotel/painting/paint_screen.hpp"
-#include "hotel/tablet/tutorial_steps.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/kinds/furniture.hpp"
+#include "items/tutorial_steps.hpp"
 
 void obj_paint_btn_palitra::on_create() {
     set_image(loadSprite("painting/colors.png", "spr_paint_btn_palitra"));
@@ -67,7 +67,7 @@ void obj_paint_btn_close::on_create() {
 void obj_paint_btn_close::on_click() {
     if (!screen || screen->is_closing()) return;
     // The back key can come between the tick's press, which has moved the lesson on, and its click.
-    if (in_lesson(Tutorial::paint) && tutorial_step() == paint_step::hearts) return;
+    if (is_tutorial_at(Tutorial::paint, paint_step::hearts)) return;
     screen->close(false);
-    if (in_lesson(Tutorial::paint) || in_lesson(Tutorial::skin)) go_to_tutorial_step(first_lesson_step);
+    if (in_sofa_lesson()) go_to_tutorial_step(first_lesson_step);
 }

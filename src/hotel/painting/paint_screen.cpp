@@ -11,9 +11,9 @@
 #include "framework/sound/sound.hpp"
 #include "hotel/floor/floor_buttons.hpp"
 #include "hotel/tablet/tablet.hpp"
-#include "hotel/tablet/tutorial_steps.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/decorating/paint.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 

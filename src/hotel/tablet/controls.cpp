@@ -5,8 +5,8 @@
 #include "framework/sound/sound.hpp"
 #include "hotel/floor/camera.hpp"
 #include "hotel/tablet/tablet.hpp"
-#include "hotel/tablet/tutorial_steps.hpp"
 #include "items/decorating/action_buttons.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr double podloshka_offset = 55;
 bool tutorial_allows_catalogue() {
     if (tutorial_over()) return true;
     const bool has_teacher = tutorial_step() >= 0;
-    return in_lesson(Tutorial::wish_list) && (!has_teacher || tutorial_step() == decor_step::open_tablet);
+    return in_lesson(Tutorial::wish_list) && (!has_teacher || tutorial_step() == list_step::open_tablet);
 }
 
 /// Arrives, springs back by a tenth of the way, and arrives again.
@@ -39,7 +39,7 @@ void obj_planshet_lentochka::on_press() {
     cleanAvailableButtons();
     papa->open_path();
     plate_.reset();
-    if (in_lesson(Tutorial::wish_list)) go_to_tutorial_step(decor_step::lift_icon, 3);
+    if (in_lesson(Tutorial::wish_list)) go_to_tutorial_step(list_step::lift_icon, 3);
 }
 
 void obj_planshet_lentochka::on_path_end() {
@@ -117,6 +117,6 @@ void obj_planshet_btn_close::on_create() {
 
 void obj_planshet_btn_close::on_click() {
     // The back key can come between the tick's press, which has moved the lesson on, and its click.
-    if (in_lesson(Tutorial::skin) && tutorial_step() == skin_step::hearts) return;
+    if (is_tutorial_at(Tutorial::skin, skin_step::hearts)) return;
     if (papa) papa->close();
 }

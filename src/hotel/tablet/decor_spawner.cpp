@@ -66,7 +66,7 @@ bool obj_decor_spawner_controller::spawn(int index, Vec2 at) {
     if (tutorial_over() && is_on_guest(item->position())) {
         if (give_item_to_guest(*item)) item->mt_enable = false;
     } else if (item->parent) {
-        if (item->data.has_tag("painting")) judge_picture_wish();
+        if (item->data.has_tag("painting")) judge_activity_wish("picture");
     } else {
         item->destroy_now();
         return false;

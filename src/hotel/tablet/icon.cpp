@@ -8,11 +8,11 @@
 #include "hotel/tablet/decor_spawner.hpp"
 #include "hotel/tablet/skin_changer.hpp"
 #include "hotel/tablet/tablet.hpp"
-#include "hotel/tablet/tutorial_steps.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/interactions/overlaps.hpp"
 #include "items/records/catalogue_counts.hpp"
 #include "items/rewards.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 
@@ -33,8 +33,8 @@ bool are_tablets_occupied() {
 }
 
 void judge_tutorial_drop(obj_planshet& tablet, bool is_placed) {
-    if (!is_placed) return go_to_tutorial_step(decor_step::open_tablet);
-    go_to_tutorial_step(decor_step::hearts);
+    if (!is_placed) return go_to_tutorial_step(list_step::open_tablet);
+    go_to_tutorial_step(list_step::reopen_list);
     if (tablet.lentochka) tablet.lentochka->mt_enable = tablet.lentochka->turnonafterpath = false;
     set_touch_of_all<obj_item>(false);
 }
@@ -122,7 +122,7 @@ void obj_planshet_icon::on_global_release() {
         // A placed item has the icons made anew, this one included.
         obj_planshet& tablet = *parent;
         const bool is_placed = drop();
-        if (in_lesson(Tutorial::wish_list) && ind == tutorial_decor_entry && tutorial_step() == decor_step::drop_icon) {
+        if (in_lesson(Tutorial::wish_list) && ind == tutorial_decor_entry && tutorial_step() == list_step::drop_icon) {
             judge_tutorial_drop(tablet, is_placed);
         }
     } else if (was_pressed && is_only_tap()) {
@@ -148,7 +148,7 @@ void obj_planshet_icon::start_drag() {
     md = is_copy_out_ = true;
 
     if (!in_lesson(Tutorial::wish_list)) return;
-    if (tutorial_step() == decor_step::lift_icon) set_tutorial_step(decor_step::drop_icon);
+    if (tutorial_step() == list_step::lift_icon) set_tutorial_step(list_step::drop_icon);
     set_tutorial_hint_timer(Alarm::off);
     help_hide();
 }

@@ -4,12 +4,12 @@
 #include "framework/persistent/dust.hpp"
 #include "hotel/rooms/room_controller.hpp"
 #include "hotel/tablet/tablet.hpp"
-#include "hotel/tablet/tutorial_steps.hpp"
 #include "items/decorating/paint.hpp"
 #include "items/decorating/skins.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/records/catalogue_counts.hpp"
 #include "items/spawning.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 
@@ -76,7 +76,7 @@ void obj_skin_changer_controller::change_skin(int index) {
     mark_selected(object_to_show_change_skin ? index : own_ind_);
 
     if (in_lesson(Tutorial::skin)) {
-        go_to_tutorial_step(my_ind == tutorial_skin_entry ? tutorial_step() + 1 : skin_step::pick_skin);
+        go_to_tutorial_step(my_ind == tutorial_skin_entry ? tutorial_step() + 1 : int{skin_step::pick_skin});
     }
 }
 

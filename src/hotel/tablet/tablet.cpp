@@ -9,9 +9,9 @@
 #include "framework/widgets/popup_button.hpp"
 #include "hotel/floor/floor_buttons.hpp"
 #include "hotel/tablet/decor_spawner.hpp"
-#include "hotel/tablet/tutorial_steps.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/placement/placement.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 
@@ -162,10 +162,10 @@ void obj_planshet::close(bool commit) {
 }
 
 void obj_planshet::hand_back_to_tutorial() const {
-    if ((in_lesson(Tutorial::paint) || in_lesson(Tutorial::skin)) && tutorial_step() == tablet_opening_step) {
+    if (in_sofa_lesson() && tutorial_step() == sofa_step::tablet_opening) {
         go_to_tutorial_step(first_lesson_step);
-    } else if (in_lesson(Tutorial::wish_list) && tutorial_step() == decor_step::lift_icon) {
-        go_to_tutorial_step(decor_step::open_tablet);
+    } else if (is_tutorial_at(Tutorial::wish_list, list_step::lift_icon)) {
+        go_to_tutorial_step(list_step::open_tablet);
     }
 }
 
@@ -204,7 +204,7 @@ void obj_planshet::finish_opening() {
         }
     }
     const int hinted = std::exchange(icon_ind_to_hint, -1);
-    if (icon(hinted)) show_drag_hint(cell_centre(hinted), view().interface_size / 2 + Vec2{100, 0});
+    if (icon(hinted)) help_hand(cell_centre(hinted), {view().interface_size / 2 + Vec2{100, 0}}, true);
     snd(snd_items_tablet_comingout);
     if (spawner) spawner->opened();
 }

@@ -9,6 +9,7 @@
 #include "household/food/prefabs.hpp"
 #include "household/kitchen/plates.hpp"
 #include "household/kitchen/trash_can.hpp"
+#include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
@@ -17,14 +18,6 @@ constexpr std::string_view animation_cracking = "action1";
 constexpr std::string_view animation_raw = "idle1";
 constexpr std::string_view animation_coocking = "action2";
 constexpr std::string_view animation_ready = "idle2";
-
-/// What the tutorial's egg stage is asking for.
-enum EggLesson { egg_into_pan = 5, switch_stove_on, serve_egg };
-
-void advance_lesson(EggLesson step, double pause) {
-    set_tutorial_step(step);
-    set_tutorial_hint_timer(seconds(pause));
-}
 
 }  // namespace
 
@@ -56,10 +49,9 @@ void obj_item_interact_egg::init() {
 
 bool obj_item_interact_egg::drop_onto_target(bool load) {
     if (!TutorialEgg::drop_onto_target(load)) return false;
-    if (cast<obj_item_interact_pan>(action_target) && tutorial_stage() == Tutorial::eggs &&
-        tutorial_step() == egg_into_pan) {
+    if (cast<obj_item_interact_pan>(action_target) && is_tutorial_at(Tutorial::eggs, egg_step::crack_egg)) {
         set_touch_of_all<obj_item_interact_eggs_pack>(false);
-        advance_lesson(switch_stove_on, 4);
+        go_to_tutorial_step(egg_step::switch_stove_on, 4);
     }
     return true;
 }
@@ -118,10 +110,11 @@ void obj_item_interact_fried_egg::finish_frying() {
     snd(snd_egg_cooked);
 
     obj_item* fried = turn_into(*this, food_prefab::fried_egg, {}, {0, -1});
-    if (!fried || tutorial_stage() != Tutorial::eggs) return;
+    if (!fried || !in_lesson(Tutorial::eggs)) return;
     fried->can_scroll_room = false;
     set_touch_of_all<obj_item_interact_eggs_pack>(false);
-    if (tutorial_step() == egg_into_pan || tutorial_step() == switch_stove_on) advance_lesson(serve_egg, 2);
+    if (tutorial_step() == egg_step::crack_egg || tutorial_step() == egg_step::switch_stove_on)
+        go_to_tutorial_step(egg_step::serve);
 }
 
 obj_item* obj_item_interact_fried_egg::home() const {

@@ -12,6 +12,7 @@
 #include "hotel/tablet/tablet.hpp"
 #include "hotel/upcalls.hpp"
 #include "household/upcalls.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr int row_count = 5;
 constexpr double mark_column = -32;
 constexpr double icon_column = 20;
 constexpr Vec2 icon_box{60, 35};
-
-/// The steps of the tutorial's lesson on the list at which the board is to be tapped, and at which it is ticked.
-constexpr int tap_board_step = 1;
-constexpr int tick_step = 9;
 
 bool is_player_occupied() {
     return the<obj_screen_locker>() || the<obj_menu_transition>() || is_any_tablet_busy() || is_any_item_touched() ||
@@ -85,15 +82,14 @@ void obj_item_wish_list::onTapCallback() {
     snd(snd_menu_switch_between_game_screens);
     open_wish_list();
 
-    if (tutorial_stage() != Tutorial::wish_list || tutorial_step() != tap_board_step) return;
+    if (!is_tutorial_at(Tutorial::wish_list, list_step::tap_board)) return;
     help_hide();
     mt_enable = false;
-    set_tutorial_step(tap_board_step + 1);
-    set_tutorial_hint_timer(seconds(1));
+    go_to_tutorial_step(list_step::read_list, 1);
 }
 
 void obj_item_wish_list::update_marks() {
-    const bool may_change = tutorial_stage() != Tutorial::wish_list || tutorial_step() >= tick_step;
+    const bool may_change = !in_lesson(Tutorial::wish_list) || tutorial_step() >= list_step::tick;
     for (int row = 0; row < std::ssize(rows_); ++row) {
         Instance* mark = rows_[row].mark;
         if (!mark) continue;

@@ -5,6 +5,7 @@
 #include "framework/sound/sound.hpp"
 #include "items/decorating/paint.hpp"
 #include "items/decorating/skins.hpp"
+#include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
@@ -35,14 +36,10 @@ constexpr Vec2 layouts[][std::size(actions)] = {
     {{-85, -10}, {0, -50}, {85, -10}},
 };
 
-bool is_decorating_lesson() {
-    return tutorial_stage() == Tutorial::paint || tutorial_stage() == Tutorial::skin;
-}
-
 std::vector<const Action*> actions_for(const obj_item& item) {
     std::vector<const Action*> offered;
     for (const Action& action : actions) {
-        if (is_decorating_lesson() && action.lesson != tutorial_stage()) continue;
+        if (in_sofa_lesson() && action.lesson != tutorial_stage()) continue;
         if (action.applies_to(item)) offered.push_back(&action);
     }
     return offered;
@@ -62,11 +59,7 @@ void pop_out(const Action& action, obj_item& item, Vec2 offset) {
 void createAvailableButtons(obj_item& item) {
     cleanAvailableButtons();
     if (is_decorating()) return;
-    if (is_decorating_lesson()) {
-        constexpr int step_of_choosing = 2;
-        set_tutorial_step(step_of_choosing);
-        set_tutorial_hint_timer(seconds(3));
-    }
+    if (in_sofa_lesson()) go_to_tutorial_step(sofa_step::choose_action, 3);
 
     const std::vector<const Action*> offered = actions_for(item);
     if (offered.empty()) return;
@@ -87,9 +80,7 @@ bool is_decorating() {
 
 void open_decorating_tool_for(Tutorial lesson, Kind tool) {
     open_decorating_tool(tool, decorating_tool_depth);
-    if (tutorial_stage() != lesson) return;
-    set_tutorial_step(tutorial_step() + 1);
-    set_tutorial_hint_timer(seconds(2));
+    if (in_lesson(lesson)) go_to_next_tutorial_step();
 }
 
 void obj_item_btn::start_move(Vec2 target) {

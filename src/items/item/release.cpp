@@ -6,6 +6,7 @@
 #include "items/item/item.hpp"
 #include "items/placement/placement.hpp"
 #include "items/records/catalogue_counts.hpp"
+#include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
@@ -18,13 +19,10 @@ bool has_twin(const obj_item& item) {
 
 /// Wherever on the guest it was dropped, it counts as given to the mouth.
 void serve_tutorial_egg(obj_item& egg, const Instance& guest) {
-    constexpr int step_of_serving = 7;
     egg.y = guest.y - 170;
     give_item_to_guest(egg);
     egg.mt_enable = false;
-    if (tutorial_step() != step_of_serving) return;
-    set_tutorial_step(step_of_serving + 1);
-    set_tutorial_hint_timer(seconds(10));
+    if (tutorial_step() == egg_step::serve) go_to_tutorial_step(egg_step::hearts, 10);
 }
 
 }  // namespace
@@ -86,7 +84,7 @@ void obj_item::go_into_catalogue() {
 bool obj_item::offer_to_guest() {
     const Instance* guest = the(Kind::named("obj_pers"));
     if (!guest || !guest->box_contains(position())) return false;
-    if (tutorial_stage() == Tutorial::eggs && kind_name() == "obj_item_interact_fried_egg") {
+    if (in_lesson(Tutorial::eggs) && kind_name() == "obj_item_interact_fried_egg") {
         serve_tutorial_egg(*this, *guest);
         return true;
     }

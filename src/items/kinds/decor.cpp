@@ -8,5 +8,5 @@ void obj_static_decor::place_at_load() {
 
 void obj_dragable_decor::callback_OnDragEnd() {
     obj_item::callback_OnDragEnd();
-    if (data.has_tag("painting")) judge_picture_wish();
+    if (data.has_tag("painting")) judge_activity_wish("picture");
 }

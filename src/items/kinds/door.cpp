@@ -11,6 +11,7 @@
 #include "items/decorating/action_buttons.hpp"
 #include "items/depth_layers.hpp"
 #include "items/kinds/furniture.hpp"
+#include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 
 namespace {
@@ -123,15 +124,12 @@ void obj_item_door::finish_change() {
         if (skeleton().is_playing(anim_closing)) skeleton().set_frame(close_stop_cadr);
     }
     animation_speed = 1;
-    if (tutorial_stage() == Tutorial::eggs) advance_tutorial();
+    if (in_lesson(Tutorial::eggs)) advance_tutorial();
 }
 
 void obj_item_door::advance_tutorial() {
-    constexpr int fridge_shut = 4;
-    constexpr int fridge_open = 5;
-    if (tutorial_step() != (closed ? fridge_open : fridge_shut)) return;
-    set_tutorial_step(closed ? fridge_shut : fridge_open);
-    set_tutorial_hint_timer(seconds(2));
+    if (tutorial_step() != (closed ? egg_step::crack_egg : egg_step::open_fridge)) return;
+    go_to_tutorial_step(closed ? egg_step::open_fridge : egg_step::crack_egg);
     if (!closed) mt_enable = false;
 }
 

@@ -14,7 +14,7 @@
 
 /// A visit to the first suite, with the tutorial over and the guest's mood at 50.
 struct Visit : testing::Test {
-    static constexpr int suite = tutorial_suite;
+    static constexpr int suite = first_suite;
 
     Play play;
 

@@ -206,7 +206,7 @@ TEST(WishBoard, TicksWhatAlreadyStandsInTheSuiteAndOpensTheList) {
     suite.set("wish_list_names", List{"prefabs/none.json", tv, "", "", ""});
     suite.set("wish_list_done", List{false, false, false, false, false});
     player.come_back();
-    EXPECT_TRUE(is_wish_list_entry_done(1));
+    EXPECT_TRUE(is_wish_list_entry_done(current_suite(), 1));
     EXPECT_EQ(each<obj_wish_list_mark>().count_if([](const Instance& mark) { return mark.visible; }), 1);
 
     player.poke(*the<obj_item_wish_list>());

@@ -62,7 +62,7 @@ TEST(Beginner, LearnsEveryLessonAndIsFirstSavedInTheEvening) {
     EXPECT_EQ(evening.integer("day_timer", -1), 0);
     EXPECT_EQ(evening.integer("coin_cnt"), 5);
     EXPECT_EQ(evening.record("room_2").integer("mood"), 75);
-    EXPECT_EQ(get_undone_wishlish_items(tutorial_suite).size(), 4);
+    EXPECT_EQ(get_undone_wishlish_items(first_suite).size(), 4);
 
     ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
     expect_second_morning();

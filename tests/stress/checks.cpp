@@ -74,7 +74,7 @@ Record visit(const Trial& trial, void (*harm)(const Trial&)) {
     game.watch = [&] { inventory.check(); };
     ensure_touches_lead_on(game);
     const Footprint before = Footprint::now();
-    ensure(enter_suite(game, tutorial_suite), "The suite cannot be entered");
+    ensure(enter_suite(game, first_suite), "The suite cannot be entered");
     harm(trial);
     ensure_touches_lead_on(game);
     ensure_no_growth(before, Footprint::now());

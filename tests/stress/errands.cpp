@@ -64,7 +64,7 @@ void plant_rich_hotel(RecordedGame& game, int open_suites, const Record& changes
     Record hotel{{"FTUE", 0}, {"coin_cnt", 3000}};
     hotel.merge(changes);
     for (int place = 0; place < open_suites; ++place) {
-        hotel.set(suite_key((tutorial_suite + place) % room_cnt), Record{{"locked", false}, {"pers", place}});
+        hotel.set(suite_key((first_suite + place) % room_cnt), Record{{"locked", false}, {"pers", place}});
     }
     game.send("write-map hotel_data.json " + to_json(hotel));
 }
@@ -139,7 +139,7 @@ void ensure_touches_lead_on(RecordedGame& game) {
                                       current_room().name, static_cast<int>(tutorial_stage())));
     };
     leads(find_the_menu(game), "to the menu");
-    leads(enter_suite(game, tutorial_suite), "into a suite");
+    leads(enter_suite(game, first_suite), "into a suite");
     leads(find_the_menu(game), "out of the suite");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/desktop.hpp"
 #include "engine/world/view.hpp"
 #include "engine/world/world.hpp"
+#include "framework/helpers/numbers.hpp"
 #include "framework/images/fonts.hpp"
 
 namespace {
@@ -162,6 +163,6 @@ void draw_at_rest(Image picture, std::string_view skin, const Stamp& stamp) {
 void draw_thumbnail(Image picture, const Rect& area, std::string_view skin) {
     const Rect bounds = picture.bounds();
     if (bounds.width() <= 0 || bounds.height() <= 0) return;
-    const double fit = std::min({1.0, area.width() / bounds.width(), area.height() / bounds.height()});
+    const double fit = scale_to_fit(bounds.size(), area.size());
     draw_at_rest(picture, skin, {.at = area.centre() - bounds.centre() * fit, .scale = both(fit)});
 }

@@ -47,10 +47,6 @@ void Audio::stop(Sound sound) {
     std::erase_if(channels_, [&](const Channel& channel) { return channel.name == sound.name; });
 }
 
-void Audio::stop_all() {
-    channels_.clear();
-}
-
 void Audio::set_gain(Sound sound, double gain) {
     gains_[std::string(sound.name)] = clamp(gain, 0, 1);
     apply_gains();

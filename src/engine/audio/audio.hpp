@@ -35,7 +35,6 @@ public:
     /// Whether any voice plays it, paused or not.
     bool is_playing(Sound sound) const;
     void stop(Sound sound);
-    void stop_all();
 
     /// From 0 to 1, for the sound's present and future voices.
     void set_gain(Sound sound, double gain);

@@ -106,6 +106,10 @@ Record describe_layout(const Bitmap& bitmap) {
 
 }  // namespace
 
+Bitmap blank_bitmap(int width, int height, double density) {
+    return {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4), density};
+}
+
 std::optional<Rect> find_ink(const Bitmap& bitmap, int left, int width) {
     std::optional<Rect> ink;
     for (int y = 0; y < bitmap.height && width > 0; ++y) {

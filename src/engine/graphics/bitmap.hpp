@@ -26,6 +26,9 @@ struct Bitmap {
     const std::uint8_t* at(int x, int y) const { return &texels[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
+/// Wholly transparent.
+Bitmap blank_bitmap(int width, int height, double density);
+
 /// The box, in units, round all that shows in `width` columns from `left` on, measured from the first of them.
 std::optional<Rect> find_ink(const Bitmap& bitmap, int left, int width);
 

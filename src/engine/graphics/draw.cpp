@@ -144,22 +144,6 @@ void draw_disc(Vec2 centre, double radius, Color color, double alpha) {
     draw_rounded_rect(Rect::centred(centre, both(2 * radius)), std::abs(radius), color, alpha);
 }
 
-void draw_circle_outline(Vec2 centre, double radius, Color color, double alpha, double width) {
-    const int steps = 4 * quarter_steps(radius);
-    std::vector<std::array<Rim, 2>> rungs;
-    for (int step = 0; step <= steps; ++step) {
-        const Vec2 out = rotated({1, 0}, 360.0 * step / steps);
-        rungs.push_back(
-            {Rim{centre + out * (radius - width / 2), -out}, Rim{centre + out * (radius + width / 2), out}});
-    }
-    fill_smoothly(rungs, color, alpha);
-}
-
-void draw_triangle(Vec2 a, Vec2 b, Vec2 c, Color color, double alpha) {
-    const StripPoint corners[] = {{a}, {b}, {c}};
-    fill_strip(corners, color, alpha);
-}
-
 void draw_polygon_outline(std::span<const Vec2> corners, Color color, double alpha, double width) {
     for (size_t i = 0; i < corners.size(); ++i)
         draw_line(corners[i], corners[(i + 1) % corners.size()], color, alpha, width);

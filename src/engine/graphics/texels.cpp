@@ -18,10 +18,6 @@ AlphaMask::AlphaMask(const Bitmap& bitmap, TexelBox frame)
     }
 }
 
-Bitmap blank_bitmap(int width, int height, double density) {
-    return {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4), density};
-}
-
 bool weight_by_alpha(Bitmap& bitmap, TexelBox frame) {
     bool is_opaque = true;
     for (int y = 0; y < frame.height; ++y) {

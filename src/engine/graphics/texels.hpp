@@ -14,7 +14,6 @@ private:
     std::vector<std::uint64_t> bits_;
 };
 
-Bitmap blank_bitmap(int width, int height, double density);
 /// True when the frame is all opaque, and so was left as it is.
 bool weight_by_alpha(Bitmap& bitmap, TexelBox frame);
 void straighten_alpha(Bitmap& bitmap);

@@ -149,11 +149,6 @@ std::optional<Color> Skeleton::slot_color(std::string_view slot) const {
     return index == Rig::none ? std::nullopt : std::optional(dressings_[index].color);
 }
 
-std::optional<double> Skeleton::slot_alpha(std::string_view slot) const {
-    const int index = find_slot(slot);
-    return index == Rig::none ? std::nullopt : std::optional(dressings_[index].alpha);
-}
-
 void Skeleton::attach(std::string_view slot, Image picture, const Stamp& placed) {
     const int index = find_slot(slot);
     if (index == Rig::none || picture.is_skeleton()) return;
@@ -176,10 +171,6 @@ std::vector<std::string> Skeleton::animation_names() const {
 
 std::vector<std::string> Skeleton::skin_names() const {
     return rig_ ? names_of(rig_->skins) : std::vector<std::string>{};
-}
-
-std::vector<std::string> Skeleton::slot_names() const {
-    return rig_ ? names_of(rig_->slots) : std::vector<std::string>{};
 }
 
 void Skeleton::draw(const Stamp& stamp) const {

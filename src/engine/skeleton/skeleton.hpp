@@ -50,7 +50,6 @@ public:
     void set_slot_color(std::string_view slot, Color color, double alpha = 1);
     /// As last set; white and opaque at first.
     std::optional<Color> slot_color(std::string_view slot) const;
-    std::optional<double> slot_alpha(std::string_view slot) const;
     /// Shows any picture in the slot, placed from the slot's bone. No image empties the slot again.
     /// It stands in for the slot's own parts, so it shows whenever one of them would.
     void attach(std::string_view slot, Image picture, const Stamp& placed = {});
@@ -61,7 +60,6 @@ public:
 
     std::vector<std::string> animation_names() const;
     std::vector<std::string> skin_names() const;
-    std::vector<std::string> slot_names() const;
 
     void draw(const Stamp& stamp) const;
 

@@ -44,6 +44,10 @@ double wrap(double value, double high) {
     return value - cycle * std::floor(value / cycle);
 }
 
+double scale_to_fit(Vec2 size, Vec2 room) {
+    return std::min({1.0, room.x / size.x, room.y / size.y});
+}
+
 std::optional<Vec2> place_btn_grid(Vec2 corner, Vec2 step, int columns, int rows, Kind kind) {
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {

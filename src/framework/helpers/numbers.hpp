@@ -20,5 +20,8 @@ double lecf(double low, double high, double value);
 /// Brings the value into the cycle from 0 to `high`.
 double wrap(double value, double high);
 
+/// The factor that shrinks something of that size into the room. It never enlarges.
+double scale_to_fit(Vec2 size, Vec2 room);
+
 /// The first point of a grid, column by column, at which no instance of the kind lies.
 std::optional<Vec2> place_btn_grid(Vec2 corner, Vec2 step, int columns, int rows, Kind kind);

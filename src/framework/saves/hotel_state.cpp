@@ -15,6 +15,10 @@ Record suite_record(int suite) {
     return global().hotel_data.record(suite_key(suite));
 }
 
+bool is_wish_list_entry_done(int suite, int entry) {
+    return suite_record(suite).list("wish_list_done")[entry].flag();
+}
+
 Tutorial tutorial_stage() {
     return static_cast<Tutorial>(global().hotel_data.integer("FTUE"));
 }

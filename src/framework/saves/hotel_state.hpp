@@ -9,6 +9,10 @@ inline constexpr int saved_none = -4;
 /// The number of suites.
 inline constexpr int room_cnt = 6;
 
+/// The one that a new hotel has open, and where the tutorial is played.
+inline constexpr int first_suite = 2;
+inline constexpr int wish_list_length = 5;
+
 /// In frames.
 inline constexpr int day_time_per_guest = seconds(180);
 
@@ -28,6 +32,7 @@ int current_suite();
 std::string suite_key(int suite);
 /// A suite's live map in the hotel state.
 Record suite_record(int suite);
+bool is_wish_list_entry_done(int suite, int entry);
 
 /// How far the tutorial has come; saved as "FTUE".
 enum class Tutorial { over, menu, fish, paint, skin, wish_list, eggs, tips, next_day };

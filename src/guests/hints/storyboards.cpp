@@ -7,6 +7,7 @@
 #include "engine/graphics/surface.hpp"
 #include "engine/world/instances.hpp"
 #include "framework/helpers/log.hpp"
+#include "framework/helpers/numbers.hpp"
 #include "framework/images/loading.hpp"
 #include "guests/guest/guest.hpp"
 #include "guests/hints/hands.hpp"
@@ -23,14 +24,10 @@ constexpr Vec2 piece_size{220, 150};
 constexpr Vec2 skin_button{-65, -120};
 constexpr Vec2 paint_button{65, -120};
 
-double scale_to_fit(Image image, Vec2 room) {
-    return std::min({1.0, room.x / image.width(), room.y / image.height()});
-}
-
 HintPictures guest_in_bed() {
     const Instance* bed = the<obj_item_bed>();
     if (!bed) return {};
-    const double scale = scale_to_fit(bed->image(), {320, 350});
+    const double scale = scale_to_fit(bed->image().size(), {320, 350});
     const auto as_it_lies = [&](const Instance& part) {
         return HintPicture{part.image(), (part.position() - bed->position()) * scale, scale};
     };
@@ -47,7 +44,7 @@ HintPictures guest_in_bed() {
 
 /// Tap the piece, tap one of its buttons, and give it the new look.
 HintPictures makeover(Image piece, Vec2 button, Image new_look) {
-    const double scale = scale_to_fit(piece, piece_size);
+    const double scale = scale_to_fit(piece.size(), piece_size);
     return {
         {piece, {-150, 40}, scale},
         pressing_hand({-150, 40}),
@@ -55,7 +52,7 @@ HintPictures makeover(Image piece, Vec2 button, Image new_look) {
         {loadSprite("UI/btns/btn_skin.png"), skin_button},
         {loadSprite("UI/btns/btn_paint.png"), paint_button},
         pressing_hand(button),
-        {new_look, {150, 40}, scale_to_fit(new_look, piece_size)},
+        {new_look, {150, 40}, scale_to_fit(new_look.size(), piece_size)},
         pressing_hand({150, 40}),
     };
 }
@@ -64,7 +61,7 @@ Image compose_paint_preview(const Wish& wish, Image piece) {
     const Surface canvas(piece_size);
     {
         const DrawInto into(canvas);
-        const Vec2 size = piece.size() * scale_to_fit(piece, piece_size);
+        const Vec2 size = piece.size() * scale_to_fit(piece.size(), piece_size);
         draw_painted_piece(wish.scen_name, wish.scen_param, Rect::centred(piece_size / 2, size));
     }
     return canvas.to_image(piece_size / 2);

@@ -20,13 +20,9 @@ std::string entry_path(int suite, int entry) {
     return suite_record(suite).list("wish_list_names")[entry].text();
 }
 
-bool is_entry_done(int suite, int entry) {
-    return suite_record(suite).list("wish_list_done")[entry].flag();
-}
-
 int done_entry_count(int suite) {
     int count = 0;
-    for (int entry = 0; entry < wish_list_length; ++entry) count += is_entry_done(suite, entry);
+    for (int entry = 0; entry < wish_list_length; ++entry) count += is_wish_list_entry_done(suite, entry);
     return count;
 }
 
@@ -105,7 +101,7 @@ void add_room_mood(int suite, int hearts) {
 
 void fill_wish_lists() {
     for (const int suite : open_suites()) {
-        write_wish_list(suite, suite == tutorial_suite && !tutorial_over() ? tutorial_wish_list() : random_wish_list());
+        write_wish_list(suite, suite == first_suite && !tutorial_over() ? tutorial_wish_list() : random_wish_list());
     }
     save_hotel_data();
 }
@@ -117,7 +113,7 @@ void fill_wish_lists(int suite) {
 
 void set_wish_list_done(int suite, std::string_view prefab_path, bool done) {
     for (int entry = 0; entry < wish_list_length; ++entry) {
-        if (entry_path(suite, entry) != prefab_path || is_entry_done(suite, entry) == done) continue;
+        if (entry_path(suite, entry) != prefab_path || is_wish_list_entry_done(suite, entry) == done) continue;
         suite_record(suite).ensure_list("wish_list_done").set(entry, done);
         save_hotel_data();
 
@@ -134,7 +130,7 @@ void set_wish_list_done(int suite, std::string_view prefab_path, bool done) {
 std::vector<std::string> get_undone_wishlish_items(int suite) {
     std::vector<std::string> paths;
     for (int entry = 0; entry < wish_list_length; ++entry) {
-        if (!is_entry_done(suite, entry)) paths.push_back(entry_path(suite, entry));
+        if (!is_wish_list_entry_done(suite, entry)) paths.push_back(entry_path(suite, entry));
     }
     return paths;
 }

@@ -13,8 +13,6 @@
 // What the items and the hotel also ask, the coins included, is declared in their upcalls.
 
 inline constexpr int guest_type_count = 10;
-inline constexpr int wish_list_length = 5;
-inline constexpr int tutorial_suite = 2;
 
 /// Stored moods. Each wish-list entry that is done counts on top of them.
 inline constexpr int starting_mood = 50;

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/draw.hpp"
 #include "engine/world/view.hpp"
+#include "framework/helpers/numbers.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/widgets/popup_button.hpp"
 #include "framework/widgets/screen_locker.hpp"
@@ -78,7 +79,7 @@ void obj_wish_list_dlg::init() {
         auto& mark = instance_create<obj_wish_list_mark>(row_position(i, mark_column), depth - 1);
         mark.draw_gui = true;
         mark.scale = scale;
-        mark.visible = is_wish_list_entry_done(i) && tutorial_over();
+        mark.visible = is_wish_list_entry_done(current_suite(), i) && tutorial_over();
         rows_.push_back({wish_list_icon(list_names[i].text()), mark});
     }
 }
@@ -116,9 +117,9 @@ void obj_wish_list_dlg::on_draw_gui() {
     for (int i = 0; i < std::ssize(rows_); ++i) {
         const auto& [icon, mark] = rows_[i];
         if (icon) {
-            const double fit = std::min({1.0, icon_box.x / icon.width(), icon_box.y / icon.height()});
+            const double fit = scale_to_fit(icon.size(), icon_box);
             draw_image(icon, {.at = row_position(i, icon_column), .scale = both(fit)});
         }
-        if (mark && shows_ticks) mark->set_ticked(is_wish_list_entry_done(i));
+        if (mark && shows_ticks) mark->set_ticked(is_wish_list_entry_done(current_suite(), i));
     }
 }

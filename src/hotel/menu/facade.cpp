@@ -29,7 +29,6 @@ namespace {
 /// The suites' windows, from the facade's centre.
 constexpr Vec2 pos_arr[room_cnt] = {{-217, -72}, {-217, 53}, {-217, 179}, {218, -72}, {218, 53}, {218, 179}};
 constexpr int unlock_prices[room_cnt] = {699, 299, 0, 999, 499, 99};
-constexpr int first_suite = 2;
 constexpr int second_suite = 5;
 
 /// The stars' top left corners, from the arc's centre.

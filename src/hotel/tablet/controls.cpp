@@ -1,6 +1,7 @@
 #include "hotel/tablet/controls.hpp"
 
 #include "engine/graphics/draw.hpp"
+#include "framework/helpers/numbers.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/sound/sound.hpp"
 #include "hotel/floor/camera.hpp"
@@ -75,7 +76,7 @@ void obj_planshet_lentochka::draw_plate() const {
     const Image item = plate_->spr_item;
     draw_image(loadSprite("painting/back_arrow.png", "spr_back_arrow"), {.at = at - Vec2{70, 0}});
     draw_image(plate, {.at = at, .scale = both(0.5)});
-    if (item) draw_image(item, {.at = at, .scale = both(scale_to_fit(item, 0.8 * plate.width() / 2))});
+    if (item) draw_image(item, {.at = at, .scale = both(scale_to_fit(item.size(), both(0.8 * plate.width() / 2)))});
 }
 
 void obj_planshet_return_indicator::on_create() {

@@ -4,6 +4,7 @@
 
 #include "framework/globals.hpp"
 #include "framework/helpers/log.hpp"
+#include "framework/helpers/numbers.hpp"
 #include "framework/sound/sound.hpp"
 #include "hotel/tablet/decor_spawner.hpp"
 #include "hotel/tablet/skin_changer.hpp"
@@ -41,10 +42,6 @@ void judge_tutorial_drop(obj_planshet& tablet, bool is_placed) {
 
 }  // namespace
 
-double scale_to_fit(Image picture, double side) {
-    return side / std::max({side, picture.width(), picture.height()});
-}
-
 obj_planshet_icon::~obj_planshet_icon() {
     image().free();
 }
@@ -57,7 +54,7 @@ void obj_planshet_icon::on_create() {
 
 void obj_planshet_icon::show(Image picture, double share_of_cell) {
     set_image(picture.copy());
-    rest_at_scale(scale_to_fit(picture, cell_size * share_of_cell));
+    rest_at_scale(scale_to_fit(picture.size(), both(cell_size * share_of_cell)));
 }
 
 void obj_planshet_icon::set_cell(Vec2 centre) {

@@ -8,9 +8,6 @@
 
 class obj_planshet;
 
-/// Shrinks a picture into a square of that side, and never enlarges it.
-double scale_to_fit(Image picture, double side);
-
 /// One cell of a tablet: an entry's picture with its stock or its price. Decor is dragged out; a skin is tapped.
 /// Its start position is its cell, which the tablet keeps current.
 class obj_planshet_icon : public MovesByCurve<obj_drag_callback> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/draw.hpp"
+#include "framework/helpers/numbers.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/saves/hotel_state.hpp"
 #include "framework/saves/text_files.hpp"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int row_count = 5;
 constexpr double mark_column = -32;
 constexpr double icon_column = 20;
 constexpr Vec2 icon_box{60, 35};
@@ -26,20 +26,11 @@ bool is_player_occupied() {
            is_guest_touched() || is_guest_carried();
 }
 
-double scale_to_fit(Image icon) {
-    const Vec2 ratio = icon_box / icon.size();
-    return std::min({1.0, ratio.x, ratio.y});
-}
-
 }  // namespace
 
 Image wish_list_icon(const std::string& prefab_path) {
     const std::string icon = get_prefab_data(prefab_path).text("planshet_icon");
     return icon.empty() ? Image() : loadSprite(icon, icon + "_wish_list");
-}
-
-bool is_wish_list_entry_done(int entry) {
-    return suite_record(current_suite()).list("wish_list_done")[entry].flag();
 }
 
 Vec2 obj_item_wish_list::row_position(int row, double across) const {
@@ -50,9 +41,9 @@ void obj_item_wish_list::on_create() {
     obj_item::on_create();
     if (!guest_of(current_suite())) return;
     const List list_names = suite_record(current_suite()).list("wish_list_names");
-    for (int row = 0; row < std::min(list_names.size(), row_count); ++row) {
+    for (int row = 0; row < std::min(list_names.size(), wish_list_length); ++row) {
         Instance* mark = instance_create(Kind::named("obj_wish_list_mark"), row_position(row, mark_column), depth - 1);
-        if (mark) mark->visible = is_wish_list_entry_done(row);
+        if (mark) mark->visible = is_wish_list_entry_done(current_suite(), row);
         rows_.push_back({list_names[row].text(), wish_list_icon(list_names[row].text()), mark});
         created_items.push_back(mark);
     }
@@ -68,7 +59,8 @@ void obj_item_wish_list::tick_what_stands_in_suite() {
     bool has_ticked = false;
     for (const obj_item& item : each<obj_item>()) {
         const auto row = std::ranges::find(rows_, item.data.path(), &Row::prefab_path);
-        if (row == rows_.end() || is_wish_list_entry_done(static_cast<int>(row - rows_.begin()))) continue;
+        if (row == rows_.end() || is_wish_list_entry_done(current_suite(), static_cast<int>(row - rows_.begin())))
+            continue;
         set_wish_list_done(current_suite(), row->prefab_path, true);
         has_ticked = true;
     }
@@ -95,7 +87,8 @@ void obj_item_wish_list::update_marks() {
         if (!mark) continue;
         mark->set_position(row_position(row, mark_column));
         mark->depth = depth - 1;
-        if (may_change && set_wish_mark_ticked(*mark, is_wish_list_entry_done(row))) snd(snd_wish_mark);
+        if (may_change && set_wish_mark_ticked(*mark, is_wish_list_entry_done(current_suite(), row)))
+            snd(snd_wish_mark);
     }
 }
 
@@ -107,6 +100,8 @@ void obj_item_wish_list::on_end_step() {
 void obj_item_wish_list::onMeDrawed(DrawMode /*mode*/) {
     for (int row = 0; row < std::ssize(rows_); ++row) {
         const Image icon = rows_[row].icon;
-        if (icon) draw_image(icon, {.at = row_position(row, icon_column), .scale = both(scale_to_fit(icon))});
+        if (icon)
+            draw_image(icon,
+                       {.at = row_position(row, icon_column), .scale = both(scale_to_fit(icon.size(), icon_box))});
     }
 }

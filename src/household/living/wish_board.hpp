@@ -34,5 +34,3 @@ private:
 
 /// The catalogue icon of a wished item; none when its prefab has none.
 Image wish_list_icon(const std::string& prefab_path);
-/// Of the suite on screen.
-bool is_wish_list_entry_done(int entry);

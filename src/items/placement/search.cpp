@@ -95,7 +95,7 @@ private:
         const bool is_better = is_inside || gap < best_distance_;
         if (!is_better && !is_drawn_) return;
 
-        const std::optional<double> scale = scale_to_fit(holder, slot, is_shut.has_value());
+        const std::optional<double> scale = scale_in_slot(holder, slot, is_shut.has_value());
         if (!is_better || !scale || !holder.slot_rules.check_tags(slot.index, tags_, path_) ||
             holder.lies_within(item_))
             return;
@@ -104,7 +104,7 @@ private:
         best_span_ = span_of(holder, slot);
     }
 
-    std::optional<double> scale_to_fit(const obj_item& holder, const SlotZone& slot, bool has_door) const {
+    std::optional<double> scale_in_slot(const obj_item& holder, const SlotZone& slot, bool has_door) const {
         if (holder.is<obj_item_floor>()) return 1;
         const Rect zone = Rect::around(slot.points);
         const Vec2 room{has_door ? zone.width() : unlimited, slot.height ? zone.height() + *slot.height : unlimited};

@@ -52,7 +52,7 @@ Atlas::Atlas(const std::vector<Bitmap>& pictures, double density) {
     }
     if (std::max(width, height) > longest_side) throw std::runtime_error("the parts do not fit one texture");
 
-    texture = blank(width, height, density);
+    texture = blank_bitmap(width, height, density);
     for (const Bitmap& picture : pictures) {
         const auto [x, y] = spots[find_twin(picture) - distinct.begin()];
         paste(texture, picture, x, y);

@@ -55,10 +55,6 @@ void bleed(Bitmap& bitmap) {
 
 }  // namespace
 
-Bitmap blank(int width, int height, double density) {
-    return {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4), density};
-}
-
 Rect area_of(const Bitmap& bitmap) {
     return Rect::at(-bitmap.origin, {bitmap.width / bitmap.density, bitmap.height / bitmap.density});
 }
@@ -80,7 +76,7 @@ std::optional<Rect> inked_area(const Bitmap& bitmap) {
 }
 
 Bitmap cropped(const Bitmap& bitmap, const Rect& area) {
-    Bitmap result = blank(in_texels(area.width(), bitmap), in_texels(area.height(), bitmap), bitmap.density);
+    Bitmap result = blank_bitmap(in_texels(area.width(), bitmap), in_texels(area.height(), bitmap), bitmap.density);
     result.origin = -area.corner();
     const Vec2 shift = result.origin - bitmap.origin;
     paste(result, bitmap, in_texels(shift.x, bitmap), in_texels(shift.y, bitmap));

@@ -2,8 +2,6 @@
 
 #include "engine/graphics/bitmap.hpp"
 
-Bitmap blank(int width, int height, double density);
-
 /// In room units from the origin.
 Rect area_of(const Bitmap& bitmap);
 /// Around the texels that are not clear, in room units from the origin. None when all are.

@@ -63,7 +63,8 @@ void Easel::draw(const Bitmap& bitmap, const Transform& placed, const Tint& tint
 
 Bitmap Easel::bitmap() const {
     cairo_surface_t* surface = cairo_get_target(pen());
-    Bitmap result = blank(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), density_);
+    Bitmap result =
+        blank_bitmap(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), density_);
     result.origin = origin_;
     const std::uint32_t* word = words_of(surface);
     for (size_t i = 0; i < result.texels.size(); i += 4, ++word) {

@@ -18,7 +18,7 @@ Bitmap render_frames(const Drawing& drawing, const std::vector<Variant>& variant
         const Bitmap frame =
             drawing.in(variants[i], language).render(drawing.area(), drawing.size(), drawing.density());
         if (i == 0) {
-            strip = blank(frame.width * count, frame.height, frame.density);
+            strip = blank_bitmap(frame.width * count, frame.height, frame.density);
             strip.origin = frame.origin;
             strip.frames = count;
         }

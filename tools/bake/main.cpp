@@ -59,9 +59,7 @@ CLI::App* add_proof_command(CLI::App& app, const char* name, const char* descrip
     return command;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options options;
     CLI::App app("Bakes the game's content into its data folder.");
     app.set_help_flag();
@@ -81,9 +79,15 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
+    if (*sheet || *strip) return make_proof(options, strip->parsed()) ? 0 : 1;
+    return report(bake(plan_project(options.source), options.out, show_progress).faults) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        if (*sheet || *strip) return make_proof(options, strip->parsed()) ? 0 : 1;
-        return report(bake(plan_project(options.source), options.out, show_progress).faults) ? 0 : 1;
+        return run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -22,6 +22,10 @@ struct Vec2 {
     constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
 };
 
+/// For whole numbers, which braces would not take.
+constexpr Vec2 vec2(double x, double y) {
+    return {x, y};
+}
 constexpr Vec2 both(double value) {
     return {value, value};
 }

@@ -119,7 +119,7 @@ std::optional<Rect> find_ink(const Bitmap& bitmap, int left, int width) {
         while (first < end && alpha[first * 4] == 0) ++first;
         while (first < end && alpha[(end - 1) * 4] == 0) --end;
         if (first == end) continue;
-        const Rect row = Rect::at(Vec2(first, y) / bitmap.density, Vec2(end - first, 1) / bitmap.density);
+        const Rect row = Rect::at(vec2(first, y) / bitmap.density, vec2(end - first, 1) / bitmap.density);
         ink = joined(ink.value_or(row), row);
     }
     return ink;

@@ -18,7 +18,7 @@ void draw_text(const Font& font, std::string_view text, const Stamp& stamp, cons
     Painter& painter = graphics().painter();
     if (text.empty() || !painter.backend().has_pixels()) return;
     TextBlock& block = graphics().typesetter().block(font, text, style);
-    const Vec2 anchor = block.size() * Vec2(static_cast<int>(style.align), static_cast<int>(style.vertical)) / 2;
+    const Vec2 anchor = block.size() * vec2(static_cast<int>(style.align), static_cast<int>(style.vertical)) / 2;
     const Transform map = stamp.transform() * Transform::of(block.area().corner() - anchor);
     if (!painter.is_in_view(map(Rect::at({}, block.area().size())))) return;
     const auto& texture = block.texture(density_for(painter.pixels_per_unit(map)));

@@ -134,7 +134,7 @@ Image Image::cropped(Rect part) const {
     if (!picture || picture->rig) return {};
     const auto texture = picture->frame(0);
     const TexelBox box = texels_of(*texture, part);
-    return graphics().images().add_copy(texture, part, picture->origin - Vec2(box.x, box.y) / texture->density);
+    return graphics().images().add_copy(texture, part, picture->origin - vec2(box.x, box.y) / texture->density);
 }
 
 bool Image::save_png(std::string_view path) const {

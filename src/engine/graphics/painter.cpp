@@ -31,7 +31,7 @@ Rect box_around(std::span<const StripPoint> points) {
 }
 
 Vec2 view_scale(const DrawState& state) {
-    return Vec2(state.viewport.width, state.viewport.height) / state.view.size();
+    return vec2(state.viewport.width, state.viewport.height) / state.view.size();
 }
 
 /// Whether each texel falls on exactly one pixel, so that filtering would change nothing.

@@ -21,7 +21,7 @@ Bitmap cloud_bitmap() {
     std::ranges::fill(bitmap.texels, 255);
     for (int y = 0; y < cloud_side; ++y) {
         for (int x = 0; x < cloud_side; ++x) {
-            const Vec2 point = Vec2(x, y) - both((cloud_side - 1) / 2.0);
+            const Vec2 point = vec2(x, y) - both((cloud_side - 1) / 2.0);
             double clear = 1 - puff(point, {}, 22);
             for (int lobe = 0; lobe < 5; ++lobe) clear *= 1 - puff(point, rotated({14, 0}, 72 * lobe), 17 - lobe % 3);
             bitmap.at(x, y)[3] = static_cast<std::uint8_t>((1 - clear) * 230);

@@ -22,7 +22,7 @@ int pango_units(double units) {
 }
 
 Rect rect_of(PangoRectangle box) {
-    return Rect::at(Vec2(box.x, box.y) / PANGO_SCALE, Vec2(box.width, box.height) / PANGO_SCALE);
+    return Rect::at(vec2(box.x, box.y) / PANGO_SCALE, vec2(box.width, box.height) / PANGO_SCALE);
 }
 
 /// Nothing is fitted to pixels, so a text measures the same at every scale.

@@ -31,14 +31,14 @@ bool needs_download(const std::string& code) {
 /// `first`, then what is at hand, then what has to be fetched.
 std::vector<std::string> in_button_order(std::vector<std::string> codes, const std::string& first) {
     std::erase(codes, first);
-    std::ranges::stable_partition(codes, [](const std::string& code) { return !needs_download(code); });
+    std::stable_partition(codes.begin(), codes.end(), [](const std::string& code) { return !needs_download(code); });
     codes.insert(codes.begin(), first);
     return codes;
 }
 
 Vec2 button_place(int index) {
     constexpr int column_length = 5;
-    return Vec2(145 + index / column_length * 245, 170 + index % column_length * 90);
+    return vec2(145 + index / column_length * 245, 170 + index % column_length * 90);
 }
 
 }  // namespace

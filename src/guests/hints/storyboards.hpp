@@ -16,7 +16,7 @@ struct HintPicture {
     /// From the middle of the window.
     Vec2 at;
     double scale = 1;
-    std::string_view anim_name = "";
+    std::string_view anim_name = {};
     /// Without one it shows the first; or, on a layer, it plays.
     std::optional<double> frame = {};
     std::string skin_name = "default";

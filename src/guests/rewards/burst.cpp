@@ -21,8 +21,8 @@ void add_spots_in(const Polygon& zone, Vec2 around, std::vector<Vec2>& spots) {
     const Rect box = Rect::around(zone);
     const Vec2 far_away{std::round(around.x - global().game_width), std::round(around.y - global().game_height)};
     for (const double column : spot_columns) {
-        for (double row = 70; row <= 560; row += 10) {
-            const Vec2 spot{std::round(around.x + column), row};
+        for (int row = 70; row <= 560; row += 10) {
+            const Vec2 spot = vec2(std::round(around.x + column), row);
             if (box.contains(spot) && ray_cast(far_away, spot, zone)) spots.push_back(spot);
         }
     }

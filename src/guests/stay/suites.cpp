@@ -82,7 +82,7 @@ void fill_rooms() {
     std::array<int, guest_type_count> types;
     std::iota(types.begin(), types.end(), 0);
     dice().shuffle(types);
-    std::ranges::stable_partition(types, [&](int type) { return !array_contains(staying, type); });
+    std::stable_partition(types.begin(), types.end(), [&](int type) { return !array_contains(staying, type); });
 
     auto next = types.begin();
     for (Record& suite : get_unlocked_rooms()) suite.set("pers", *next++);

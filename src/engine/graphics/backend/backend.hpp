@@ -32,7 +32,7 @@ struct Texture {
     std::shared_ptr<const AlphaMask> mask;
     std::unique_ptr<TextureStorage> storage;
 
-    Vec2 size() const { return Vec2(width, height) / density; }
+    Vec2 size() const { return vec2(width, height) / density; }
     Rect area() const { return Rect::at({}, size()); }
 };
 

@@ -14,6 +14,8 @@
 #include "guests/day/end_splash.hpp"
 #include "items/interactions/kitchen.hpp"
 #include "support/play.hpp"
+#include "support/requester.hpp"
+#include "support/saves.hpp"
 
 namespace {
 
@@ -79,12 +81,6 @@ bool moves_on(Play& play, Voice voice) {
     play.step();
     return voice.position() != before;
 }
-
-struct Requester : Instance {
-    int calls = 0;
-    void on_user_event(int) override { ++calls; }
-    void on_alarm(int) override { ++calls; }
-};
 
 struct SilentUpdates : Updates {
     int requests = 0;
@@ -164,7 +160,7 @@ TEST(Analytics, ALaunchIsToldInOrderAndARoomIsDiscoveredOnce) {
     EXPECT_EQ(play.count_events("user_flow", R"({"2":{"1":{"room_menu":"2"}}})"), 1);
     EXPECT_EQ(load_struct(file),
               (Record{{"file_name", file}, {"rooms", Record{{"room_menu", 1}, {"rm_settings_shop", 1}}}}));
-    EXPECT_EQ(storage().read_map("setting.json")->integer("run"), 2);
+    EXPECT_EQ(saved_map("setting.json").integer("run"), 2);
 }
 
 TEST(Ads, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
@@ -172,7 +168,7 @@ TEST(Ads, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
         Play play({.system = system});
         const FilledAds& ads = launch_with_ads(play);
         const int coins = global().hotel_data.integer("coin_cnt");
-        const auto earned = [&] { return storage().read_map("hotel_data.json")->integer("coin_cnt") - coins; };
+        const auto earned = [&] { return saved_hotel().integer("coin_cnt") - coins; };
         const auto watch = [&] {
             play.tap(locked_window);
             play.click({512, 388.5});
@@ -223,7 +219,8 @@ TEST(Ads, AnInterstitialPausesTheSoundUntilItEndsFailsOrStaysSilent) {
             ads_say(play, "inter", action, success);
             play.step(seconds(6));
             EXPECT_TRUE(moves_on(play, voice));
-            EXPECT_EQ(requester.calls, 1);
+            EXPECT_EQ(requester.heard, std::vector{1});
+            EXPECT_EQ(requester.alarms, 0);
 
             request_interstitial();
             EXPECT_EQ(ads.interstitials, shown_after_next_request);
@@ -330,7 +327,7 @@ TEST(Updates, AClosedOfferWaitsTwoDaysAndASecondOneEndsThem) {
         EXPECT_EQ(requests_after_days(1.9, "Flexible_close"), 0);
         EXPECT_EQ(requests_after_days(0.2, ""), 1);
         EXPECT_EQ(requests_after_days(400, "Flexible_close"), 0);
-        EXPECT_EQ(storage().read_map("upd.map")->integer("flexible_start"), 2);
+        EXPECT_EQ(saved_map("upd.map").integer("flexible_start"), 2);
         EXPECT_EQ(requests_after_days(0, "Last_ver"), 1);
     }
 }
@@ -342,7 +339,7 @@ TEST(Updates, ThePromptOnItsOwnReplacesAnUnreadableRecord) {
     instance_create(Kind::named("obj_upd"));
     services().deliver({{"id", "Update"}, {"event", "Flexible_close"}});
     play.step();
-    const Record saved = *storage().read_map("upd.map");
+    const Record saved = saved_map("upd.map");
     EXPECT_EQ(saved.size(), 3);
     EXPECT_EQ(saved.integer("flexible_start"), 1);
 }

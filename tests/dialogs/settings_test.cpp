@@ -6,7 +6,6 @@
 #include "dialogs/texts/texts.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/services/services.hpp"
-#include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/language/language_buttons.hpp"
@@ -14,6 +13,7 @@
 #include "framework/sound/sounds.hpp"
 #include "guests/hints/hands.hpp"
 #include "support/play.hpp"
+#include "support/saves.hpp"
 
 namespace {
 
@@ -25,10 +25,6 @@ void enter_settings(Play& play) {
     play.reach_menu();
     play.click({64, 64});
     ASSERT_TRUE(play.wait_for_room(rm_settings_shop));
-}
-
-Record saved(std::string_view file) {
-    return storage().read_map(file).value_or(Record());
 }
 
 bool is_grey(Vec2 button) {
@@ -53,7 +49,7 @@ TEST_F(Settings, SoundSilencesEverythingAndLocksTheMusicSwitch) {
     play.click(music_button);
     EXPECT_FALSE(audio().is_playing(actions_snd));
     EXPECT_EQ(audio().master_gain(), 0);
-    EXPECT_TRUE(saved("setting.json").flag("music"));
+    EXPECT_TRUE(saved_map("setting.json").flag("music"));
 
     play.restart();
     enter_settings(play);
@@ -63,21 +59,21 @@ TEST_F(Settings, SoundSilencesEverythingAndLocksTheMusicSwitch) {
     EXPECT_EQ(audio().master_gain(), 1);
 
     play.click(music_button);
-    EXPECT_FALSE(audio().is_playing(actions_snd) || saved("setting.json").flag("music"));
+    EXPECT_FALSE(audio().is_playing(actions_snd) || saved_map("setting.json").flag("music"));
     EXPECT_TRUE(!is_grey(sound_button) && is_grey(music_button));
 }
 
 TEST_F(Settings, TheVolumeIsHeardAtOnceSavedOnReleaseAndFullerInTheMenu) {
     play.press({200, 257});
-    EXPECT_TRUE(saved("hotel_data.json").has("music_slider_hint"));
+    EXPECT_TRUE(saved_hotel().has("music_slider_hint"));
     play.slide({900, 400});
     EXPECT_DOUBLE_EQ(audio().gain(actions_snd), 0.6);
-    EXPECT_DOUBLE_EQ(saved("hotel_data.json").number("music_volume"), 0.6);
+    EXPECT_DOUBLE_EQ(saved_hotel().number("music_volume"), 0.6);
     play.release();
-    EXPECT_EQ(saved("hotel_data.json").number("music_volume"), 1);
+    EXPECT_EQ(saved_hotel().number("music_volume"), 1);
 
     play.hit_key(Key::backspace);
-    EXPECT_TRUE(saved("hotel_data.json").has("sett_exit_hint"));
+    EXPECT_TRUE(saved_hotel().has("sett_exit_hint"));
     ASSERT_TRUE(play.wait_for_room(rm_menu));
     EXPECT_EQ(audio().gain(actions_snd), 1);
     EXPECT_EQ(play.count_sounds(actions_snd), 1);
@@ -107,7 +103,7 @@ TEST_F(Settings, ChoosingALanguageRelettersTheScreenBehindThePopup) {
     EXPECT_FALSE(is_box_or_gate_open());
     play.click({658, 462.5});
 
-    EXPECT_EQ(saved("setting.json").text("lang"), "de");
+    EXPECT_EQ(saved_map("setting.json").text("lang"), "de");
     const auto checked = each<obj_dialog_gui_btn>().where([](const auto& each) { return bool(each.add_spr.image); });
     ASSERT_EQ(checked.size(), 1u);
     EXPECT_EQ(checked[0]->position(), (Vec2{658, 462.5}));

@@ -16,6 +16,8 @@
 #include "framework/rooms/room_change.hpp"
 #include "guests/wishes/wishes.hpp"
 #include "support/play.hpp"
+#include "support/requester.hpp"
+#include "support/saves.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {
@@ -37,11 +39,6 @@ struct Stage : Play {
         open_dialog_box(name);
         step();
     }
-};
-
-struct Requester : Instance {
-    std::vector<int> heard;
-    void on_user_event(int event) override { heard.push_back(event); }
 };
 
 using Way = std::pair<const char*, std::function<void(Play&)>>;
@@ -203,7 +200,7 @@ TEST(DialogBox, RatingAndFeedbackOpenTheirLinksAndAreRemembered) {
         play.click(button);
         ASSERT_EQ(journal()->links.size(), 1u);
         EXPECT_TRUE(contains(journal()->links[0], link)) << journal()->links[0];
-        EXPECT_EQ(storage().read_map("setting.json")->integer("rate"), 1);
+        EXPECT_EQ(saved_map("setting.json").integer("rate"), 1);
         EXPECT_EQ(touch_targets(), 0);
     }
 }

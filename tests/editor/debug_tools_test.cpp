@@ -6,7 +6,6 @@
 #include "editor/debug/polygon_scene.hpp"
 #include "editor/debug/scene_selector.hpp"
 #include "engine/core/text.hpp"
-#include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/saves/text_files.hpp"
 #include "framework/sound/sounds.hpp"
@@ -14,6 +13,7 @@
 #include "guests/guest/guest.hpp"
 #include "items/item/item.hpp"
 #include "support/editors.hpp"
+#include "support/saves.hpp"
 
 namespace {
 
@@ -136,7 +136,6 @@ protected:
         for (const char* text : texts) services().scripted_prompts.queue_answer(text);
     }
     static auto password_prompts() { return std::ranges::count(journal()->messages, "Enter password"); }
-    static Record saved() { return *storage().read_map("hotel_data.json"); }
 
     Play play;
 };
@@ -164,7 +163,7 @@ TEST_F(ServiceMenu, AWrongPasswordIsReportedButNotRepeated) {
     EXPECT_EQ(play.count_events("other", R"({"debug_mode":"password_entered_failed"})"), 1);
     EXPECT_EQ(play.count_events("other", "ABCD12efgh"), 0);
     EXPECT_FALSE(play.has_logged("ABCD12efgh"));
-    EXPECT_EQ(saved().integer("coin_cnt"), 10);
+    EXPECT_EQ(saved_hotel().integer("coin_cnt"), 10);
 }
 
 TEST_F(ServiceMenu, OptionsAreSavedEvenInTheTutorial) {
@@ -172,8 +171,8 @@ TEST_F(ServiceMenu, OptionsAreSavedEvenInTheTutorial) {
     answer({password, "3", "9", "3", "4", "", "2"});
     tap_quarters(taps);
     play.step(10);
-    EXPECT_EQ(saved().integer("coin_cnt"), 20010);
-    EXPECT_EQ(saved().number("hotel_rate"), 5);
+    EXPECT_EQ(saved_hotel().integer("coin_cnt"), 20010);
+    EXPECT_EQ(saved_hotel().number("hotel_rate"), 5);
     EXPECT_EQ(play.count_events("other", R"({"debug_mode":{"type_enable_function":"add_coins"}})"), 2);
     EXPECT_EQ(play.count_sounds(snd_coins_add), 2);
 }
@@ -186,7 +185,7 @@ TEST_F(ServiceMenu, WithoutAPasswordOnlyF10OpensIt) {
     answer({"2"});
     play.hit_key(Key::f10);
     play.step(2);
-    EXPECT_EQ(saved().integer("coin_cnt", -1), 0);
+    EXPECT_EQ(saved_hotel().integer("coin_cnt", -1), 0);
 }
 
 class ServiceMenuOnPhones : public ServiceMenu, public testing::WithParamInterface<System> {
@@ -203,7 +202,7 @@ TEST_P(ServiceMenuOnPhones, TheTapsWorkAndTheDevelopersKeysDoNot) {
 
     answer({password, "3"});
     tap_quarters(taps);
-    EXPECT_EQ(saved().integer("coin_cnt"), 10010);
+    EXPECT_EQ(saved_hotel().integer("coin_cnt"), 10010);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, ServiceMenuOnPhones, testing::Values(System::android, System::ios));

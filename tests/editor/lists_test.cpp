@@ -6,6 +6,7 @@
 #include "framework/persistent/debug_data.hpp"
 #include "framework/saves/text_files.hpp"
 #include "support/editors.hpp"
+#include "support/saves.hpp"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(ListEditors, AltOStocksEverythingButTheBuilding) {
         answer(reply);
         play.hit_key(Key::left_alt, Key::o);
     }
-    const Record counts = storage().read_map("hotel_data.json")->record("tablet_items_cnt");
+    const Record counts = saved_hotel().record("tablet_items_cnt");
     EXPECT_EQ(counts.number(toy), 2);
     EXPECT_FALSE(counts.has(wall));
 }

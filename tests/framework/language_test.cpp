@@ -9,6 +9,7 @@
 #include "framework/rooms/room_change.hpp"
 #include "framework/upcalls.hpp"
 #include "support/play.hpp"
+#include "support/saves.hpp"
 
 using testing::ElementsAre;
 
@@ -45,7 +46,7 @@ obj_btn_lang& button_of(std::string_view code) {
 }
 
 std::string saved_language() {
-    return storage().read_map("setting.json").value_or(Record()).text("lang");
+    return saved_map("setting.json").text("lang");
 }
 
 /// Starts every download and never says another word.

@@ -15,6 +15,7 @@
 #include "framework/sound/sound.hpp"
 #include "framework/sound/voice_player.hpp"
 #include "support/play.hpp"
+#include "support/requester.hpp"
 
 namespace {
 
@@ -28,12 +29,6 @@ struct Artist : Instance {
 
     void on_draw() override { in_room(); }
     void on_draw_gui() override { on_interface(); }
-};
-
-struct Requester : Instance {
-    std::vector<int> events;
-
-    void on_user_event(int event) override { events.push_back(event); }
 };
 
 struct Pictured : testing::Test {
@@ -214,17 +209,17 @@ TEST_F(Unseen, ASpokenLineFallsBackToEnglishAndAlwaysReportsOnce) {
     };
 
     speak("missing", 1);
-    EXPECT_THAT(requester.events, testing::ElementsAre(1));
+    EXPECT_THAT(requester.heard, testing::ElementsAre(1));
 
     speak("hello", 2);
     ASSERT_TRUE(play.wait_until([] { return the<obj_fsnd>()->alarm[0].is_set(); }));
     play.step(29);
-    EXPECT_EQ(requester.events.size(), 1);
+    EXPECT_EQ(requester.heard.size(), 1);
     play.step();
 
     speak("hello.ogg", 3);
     audio().pause_all();
     play.step(10);
-    EXPECT_THAT(requester.events, testing::ElementsAre(1, 2, 3));
+    EXPECT_THAT(requester.heard, testing::ElementsAre(1, 2, 3));
     EXPECT_FALSE(the<obj_fsnd>());
 }

@@ -8,6 +8,7 @@
 #include "framework/sound/sounds.hpp"
 #include "framework/touch/dispatcher.hpp"
 #include "support/play.hpp"
+#include "support/saves.hpp"
 #include "support/scratch_folder.hpp"
 
 using testing::ElementsAre;
@@ -16,10 +17,6 @@ using testing::UnorderedElementsAre;
 namespace {
 
 const std::string bedroom = "rooms/room_bed_f011.json";
-
-Record saved_map(std::string_view file) {
-    return storage().read_map(file).value_or(Record());
-}
 
 std::vector<std::string> room_files() {
     std::vector<std::string> files;
@@ -136,7 +133,7 @@ TEST(StartUp, TheOlderVersionsSaveBecomesAHotel) {
     for (const std::string& room : rooms) {
         EXPECT_EQ(storage().read("saved/" + room), room == bedroom ? "my own" : storage().read("default/" + room));
     }
-    const Record hotel = saved_map("hotel_data.json");
+    const Record hotel = saved_hotel();
     for (const auto& [key, value] : Record{{"FTUE", 0},
                                            {"coin_cnt", 0},
                                            {"cur_day", 0},
@@ -193,7 +190,7 @@ TEST(StartUp, ASavedHotelIsCompletedAndKeepsWhatItHas) {
     storage().write("saved/" + bedroom, "my own");
     play.step();
 
-    const Record hotel = saved_map("hotel_data.json");
+    const Record hotel = saved_hotel();
     EXPECT_EQ(hotel.integer("coin_cnt"), 77);
     EXPECT_EQ(hotel.integer("day_timer"), 5400);
     EXPECT_EQ(hotel.record("room_0").integer("mood"), -15);

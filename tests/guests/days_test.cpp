@@ -6,6 +6,7 @@
 #include "guests/day/end_splash.hpp"
 #include "guests/rewards/coin_counter.hpp"
 #include "household/living/lights.hpp"
+#include "support/saves.hpp"
 #include "visit.hpp"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(Day, PaysEachGuestsTipAndThenPassesTheNight) {
     play.hit_key(Key::backspace);
     ASSERT_TRUE(play.wait_until([&] { return !window; }, 10));
     EXPECT_EQ(play.count_sounds(snd_day_change), 1);
-    const Record saved = *storage().read_map("hotel_data.json");
+    const Record saved = saved_hotel();
     EXPECT_EQ(saved.integer("coin_cnt"), 66);
     EXPECT_EQ(saved.integer("cur_day"), 3);
     EXPECT_EQ(saved.integer("day_timer"), 10800);

@@ -11,6 +11,7 @@
 #include "guests/stay/wish_list_items.hpp"
 #include "guests/wishes/wishes.hpp"
 #include "support/play.hpp"
+#include "support/saves.hpp"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -40,8 +41,6 @@ struct Stay : testing::Test {
         for (const Record& suite : get_unlocked_rooms()) moods.push_back(suite.integer("mood"));
         return moods;
     }
-
-    static Record saved() { return storage().read_map("hotel_data.json").value_or(Record()); }
 };
 
 Record item(std::string_view path, double x, std::string_view whose = "") {
@@ -63,7 +62,7 @@ TEST_F(Stay, MoodIsStoredUpToACapAndShownWithTheListOnTop) {
     EXPECT_EQ(get_room_mood(1), 5);
     set_wish_list_done(1, entry(1, 0), false);
     EXPECT_THAT(get_undone_wishlish_items(1), ElementsAre(entry(1, 0), entry(1, 1), entry(1, 2), entry(1, 4)));
-    EXPECT_EQ(saved(), hotel);
+    EXPECT_EQ(saved_hotel(), hotel);
 }
 
 TEST_F(Stay, EveryWishListItemIsShipped) {
@@ -115,8 +114,8 @@ TEST_F(Stay, AWeekdayEndsWithTipsThenMoveOutsThenLowerMoods) {
     EXPECT_THAT(stored_moods(), ElementsAre(25, -5, 50, -15));
     EXPECT_FALSE(has_room_wish(0) || is_wish_hint_bought(0) || global().guest_check_in);
     EXPECT_TRUE(is_wish_pending(1) && is_wish_pending(2) && is_wish_pending(3));
-    EXPECT_EQ(saved().integer("cur_day"), 3);
-    EXPECT_EQ(saved().integer("day_timer"), 16200);
+    EXPECT_EQ(saved_hotel().integer("cur_day"), 3);
+    EXPECT_EQ(saved_hotel().integer("day_timer"), 16200);
 }
 
 TEST_F(Stay, AWeekStartsAfterItsLastDayOrItsLastGuest) {
@@ -155,15 +154,15 @@ TEST_F(Stay, AWishGoesFromPendingToChosenToGoneWithItsHint) {
     add_room_wish(9);
     EXPECT_FALSE(has_room_wish(0) || has_room_wish(2) || has_room_wish(9));
     clear_room_wish(1);
-    EXPECT_EQ(saved().record("room_1")["wish"], Value(-4));
+    EXPECT_EQ(saved_hotel().record("room_1")["wish"], Value(-4));
 
     set_room_wish(1, {WishType::paint, "sofa_1", 3});
-    EXPECT_EQ(saved().record("room_1").record("wish"),
+    EXPECT_EQ(saved_hotel().record("room_1").record("wish"),
               (Record{{"scen_type", 4}, {"scen_name", "sofa_1"}, {"scen_param", 3}, {"scen_param2", -1}}));
     EXPECT_EQ(get_room_wish(1)->scen_param, 3);
     set_wish_hint_bought(1, true);
     clear_room_wish(1);
-    EXPECT_FALSE(has_room_wish(1) || saved().flag("wish_hint_buyed_1", true));
+    EXPECT_FALSE(has_room_wish(1) || saved_hotel().flag("wish_hint_buyed_1", true));
 
     suite_record(1).set("wish", Record{{"scen_type", 77}});
     EXPECT_TRUE(is_wish_pending(1));

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/storage/storage.hpp"
 #include "engine/world/view.hpp"
 #include "framework/sound/sounds.hpp"
 #include "guests/guest/guest.hpp"
@@ -10,6 +9,7 @@
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/scenario_controller.hpp"
 #include "guests/wishes/wish_cloud.hpp"
+#include "support/saves.hpp"
 #include "support/suite.hpp"
 
 /// A visit to the first suite, with the tutorial over and the guest's mood at 50.
@@ -25,7 +25,7 @@ struct Visit : testing::Test {
     static Vec2 pixel(Vec2 in_room) { return view().room_to_window(in_room); }
     static Vec2 chest() { return guest().position() - Vec2{0, 100}; }
     static Vec2 head() { return guest().position() - Vec2{0, 220}; }
-    static int saved_mood() { return storage().read_map("hotel_data.json")->record("room_2").integer("mood"); }
+    static int saved_mood() { return saved_hotel().record("room_2").integer("mood"); }
     int count_events(std::string_view text) const { return play.count_events("other", text); }
 
     /// The guest stands in the middle of the view, and wishes for nothing. The day outlasts any test.

@@ -13,6 +13,7 @@
 #include "hotel/tablet/tablet.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/rewards.hpp"
+#include "support/saves.hpp"
 #include "visit.hpp"
 
 using enum WishType;
@@ -224,7 +225,7 @@ TEST_F(Wishes, AHintCostsFiveCoinsOnceForEachWish) {
     add_coins(1);
     play.click(*the<obj_btn_help_wish>());
     EXPECT_EQ(coin_count(), 0);
-    EXPECT_TRUE(storage().read_map("hotel_data.json")->flag("wish_hint_buyed_2"));
+    EXPECT_TRUE(saved_hotel().flag("wish_hint_buyed_2"));
 
     play.restart();
     play.enter_suite(suite);

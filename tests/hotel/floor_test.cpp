@@ -18,6 +18,7 @@
 #include "hotel/rooms/wall_slices.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/kinds/door.hpp"
+#include "support/saves.hpp"
 #include "support/suite.hpp"
 
 using testing::ElementsAre;
@@ -208,7 +209,7 @@ TEST_F(Floor, ADoorsFirstOpeningIsRememberedOnlyAfterTheTutorial) {
     play.enter_suite();
     const obj_item& stand = find_item("item_nightstand");
     const std::string key = room_at(0).path_to_file + "_" + stand.data.path() + "_100_100";
-    const auto saved_flag = [&] { return storage().read_map("misc/door_open_map.json")->record(key).number("0", -1); };
+    const auto saved_flag = [&] { return saved_map("misc/door_open_map.json").record(key).number("0", -1); };
     obj_item_door& door = *stand.list_doors.at(0);
     const auto swing = [&] {
         door.change_state();
@@ -319,7 +320,7 @@ TEST_F(Floor, LeavingKeepsTheViewAndAPictureForTheWindow) {
     EXPECT_TRUE(in_room(rm_debug_house_loading));
     play.step();
     EXPECT_TRUE(in_room(rm_free_res));
-    EXPECT_EQ(storage().read_map("misc/room_exit_coords_map.json")->number("0_-1"), left_at);
+    EXPECT_EQ(saved_map("misc/room_exit_coords_map.json").number("0_-1"), left_at);
     EXPECT_EQ(Image::load("menu/screen_2.png").size(), suite_window_size);
 
     play.restart();

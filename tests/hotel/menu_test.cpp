@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/services/services.hpp"
-#include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/sound/sounds.hpp"
@@ -13,6 +12,7 @@
 #include "hotel/upcalls.hpp"
 #include "items/rewards.hpp"
 #include "support/play.hpp"
+#include "support/saves.hpp"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(Menu, WithCoinsForTheSecondSuiteOnlyItsWindowReacts) {
     EXPECT_EQ(play.count_sounds(fx_button), 0);
 
     play.press(window_5);
-    const Record saved = *storage().read_map("hotel_data.json");
+    const Record saved = saved_hotel();
     EXPECT_EQ(saved.number("coin_cnt"), 0);
     EXPECT_FALSE(saved.record("room_5").flag("locked", true));
     EXPECT_EQ(saved.record("room_5").number("wish"), saved_none);

@@ -15,6 +15,7 @@
 #include "items/rewards.hpp"
 #include "items/upcalls.hpp"
 #include "support/decorating.hpp"
+#include "support/saves.hpp"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -35,7 +36,7 @@ Record entry(const std::string& path, Value count, bool is_reward = false) {
 }
 
 double saved_count(std::string_view path) {
-    return storage().read_map("hotel_data.json")->record("tablet_items_cnt").number(path, -1);
+    return saved_hotel().record("tablet_items_cnt").number(path, -1);
 }
 
 class Tablet : public testing::Test {
@@ -51,13 +52,9 @@ protected:
     }
     void enter_with_catalogue(const List& entries) { enter_with("default/planshet_data.json", entries, entries); }
 
-    void wait_for_rest() {
-        play.step(2);
-        ASSERT_TRUE(play.wait_until([] { return !is_any_tablet_busy(); }));
-    }
     void open() {
         play.tap({40, 515});
-        wait_for_rest();
+        wait_for_tablets(play);
         ASSERT_TRUE(decor_tablet()->is_open);
     }
     void drag_out(Vec2 to) {
@@ -93,7 +90,7 @@ TEST_F(Tablet, SellsACopyLetsItBeDraggedOutAndTakesItBack) {
     EXPECT_EQ(coin_count(), 3);
     close_popups();
     play.click(*decor_tablet()->btn_close);
-    wait_for_rest();
+    wait_for_tablets(play);
 
     const auto& box = *the<obj_planshet_return_indicator>();
     play.hold(Play::middle_of(find_item(picture)));
@@ -204,7 +201,7 @@ TEST_F(Tablet, ScrollsWithInertiaOnceTheTutorialIsOver) {
     play.release();
     EXPECT_FALSE(home.is_move_by_curve);
     EXPECT_EQ(home.y, -64);
-    wait_for_rest();
+    wait_for_tablets(play);
 
     const obj_scroll_zone& zone = *decor_tablet()->scroll_object;
     const auto flick = [&] {
@@ -302,13 +299,13 @@ protected:
 
     void begin_change() {
         choose_action(play, find_item(sofa(1)), callChangeSkin);
-        wait_for_rest();
+        wait_for_tablets(play);
     }
     obj_planshet& tablet() { return *the<obj_skin_changer_controller>()->tablet; }
     void pick(int index) { play.tap(*tablet().icon(index)); }
     void finish(const obj_btn& button) {
         play.click(button);
-        wait_for_rest();
+        wait_for_tablets(play);
         EXPECT_FALSE(the<obj_skin_changer_controller>());
         EXPECT_FALSE(is_screen_locked());
     }
@@ -408,9 +405,9 @@ TEST_F(Skins, TheCatalogueKeepsOutOfAChange) {
     begin_change();
     pick(1);
     decor_tablet()->open_path();
-    wait_for_rest();
+    wait_for_tablets(play);
     decor_tablet()->close();
-    wait_for_rest();
+    wait_for_tablets(play);
     EXPECT_TRUE(decor_tablet());
     EXPECT_EQ(find_items(sofa(6)).size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "items/kinds/furniture.hpp"
 #include "items/records/catalogue_counts.hpp"
 #include "items/rewards.hpp"
+#include "support/saves.hpp"
 
 class test_bed : public obj_item_furniture {
 public:
@@ -114,8 +115,7 @@ TEST_F(Stock, CountsStayInRangeAndUnlimitedStaysUnlimited) {
     for (const auto& c : cases) {
         global().hotel_data.set("tablet_items_cnt", Record{{"vase", c.before}});
         c.change();
-        EXPECT_EQ(storage().read_map("hotel_data.json")->record("tablet_items_cnt").number("vase", -1), c.after)
-            << &c - cases;
+        EXPECT_EQ(saved_hotel().record("tablet_items_cnt").number("vase", -1), c.after) << &c - cases;
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(Stock, AVideoIsPaidOnceAndAClosedCatalogueIsSkipped) {
     reward_video_data() = {reward_video_coins};
     deliver_video_reward();
     deliver_video_reward();
-    EXPECT_EQ(storage().read_map("hotel_data.json")->integer("coin_cnt"), 20);
+    EXPECT_EQ(saved_hotel().integer("coin_cnt"), 20);
 
     auto& gone = instance_create<Instance>();
     reward_video_data() = {reward_video_decor_get_spawn, gone, gone, 0};

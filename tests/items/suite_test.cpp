@@ -37,20 +37,16 @@ protected:
         return Cook::saved(prefab).at(0).record("_overrided_data").flag("hiden");
     }
 
-    void wait_for_tablets() {
-        cook.step(2);
-        ASSERT_TRUE(cook.wait_until([] { return !is_any_tablet_busy(); }));
-    }
     obj_planshet& open_skins(const obj_item& furniture) {
         choose_action(cook, furniture, callChangeSkin);
-        wait_for_tablets();
+        wait_for_tablets(cook);
         return *the<obj_skin_changer_controller>()->tablet;
     }
     void reskin(const obj_item& furniture, int look) {
         obj_planshet& tablet = open_skins(furniture);
         cook.tap(*tablet.icon(look));
         cook.click(*tablet.btn_accept);
-        wait_for_tablets();
+        wait_for_tablets(cook);
     }
 };
 

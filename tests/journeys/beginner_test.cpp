@@ -18,6 +18,7 @@
 #include "household/living/aquarium.hpp"
 #include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
+#include "support/saves.hpp"
 
 namespace {
 
@@ -27,12 +28,8 @@ std::string whereabouts() {
     return fmt::format("Stuck in stage {} at step {}", static_cast<int>(tutorial_stage()), tutorial_step());
 }
 
-std::optional<Record> saved_hotel() {
-    return storage().read_map("hotel_data.json");
-}
-
 void expect_second_morning() {
-    const Record hotel = saved_hotel().value_or(Record());
+    const Record hotel = saved_hotel();
     EXPECT_EQ(hotel.integer("FTUE", -1), 0);
     EXPECT_EQ(hotel.integer("coin_cnt"), 32);
     EXPECT_EQ(hotel.integer("cur_day"), 1);
@@ -49,7 +46,7 @@ TEST(Beginner, LearnsEveryLessonAndIsFirstSavedInTheEvening) {
     for (const auto& [stage, gauge] : {std::pair{paint, 60}, {skin, 70}, {wish_list, 75}, {eggs, 80}}) {
         ASSERT_TRUE(child.follows_hands_until(stage)) << whereabouts();
         EXPECT_EQ(the<obj_mood_scale_room>()->mood_val, gauge);
-        EXPECT_FALSE(saved_hotel());
+        EXPECT_FALSE(storage().read_map("hotel_data.json"));
     }
 
     ASSERT_TRUE(child.follows_hands_until(tips)) << whereabouts();
@@ -57,7 +54,7 @@ TEST(Beginner, LearnsEveryLessonAndIsFirstSavedInTheEvening) {
         EXPECT_EQ(play.count_events("other", fmt::format(R"("new_ftue":{{"start":"{}"}})", stage)), 1) << stage;
     }
     EXPECT_EQ(play.count_events("other", R"({"quests":"right"})"), 4);
-    const Record evening = saved_hotel().value_or(Record());
+    const Record evening = saved_hotel();
     EXPECT_EQ(evening.integer("FTUE"), 7);
     EXPECT_EQ(evening.integer("day_timer", -1), 0);
     EXPECT_EQ(evening.integer("coin_cnt"), 5);

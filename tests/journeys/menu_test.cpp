@@ -3,13 +3,13 @@
 #include "dialogs/popups/popup.hpp"
 #include "dialogs/texts/texts.hpp"
 #include "engine/audio/audio.hpp"
-#include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/room_change.hpp"
 #include "framework/sound/sounds.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "hotel/menu/menu_scene.hpp"
 #include "support/play.hpp"
+#include "support/saves.hpp"
 
 namespace {
 
@@ -103,5 +103,5 @@ TEST(FromTheMenu, ALockedWindowOffersCoinsOnceAVideoHasBeenFound) {
     EXPECT_FALSE(is_popup_open());
     EXPECT_EQ(play.count_events("other", R"({"rewards":{"coins":"tap_button_watch"}})"), 1);
     EXPECT_EQ(play.count_events("other", "window_close"), 0);
-    EXPECT_EQ(storage().read_map("hotel_data.json")->integer("coin_cnt"), 30);
+    EXPECT_EQ(saved_hotel().integer("coin_cnt"), 30);
 }

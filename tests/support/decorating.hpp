@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "hotel/tablet/tablet.hpp"
 #include "items/decorating/action_buttons.hpp"
 #include "support/suite.hpp"
 
@@ -12,4 +13,10 @@ inline void choose_action(Play& play, const obj_item& furniture, void (*action)(
     const auto* button = each<obj_item_btn>().first_where([&](const auto& each) { return each.callback == action; });
     if (!button) throw std::runtime_error("The furniture does not offer that");
     play.click(*button);
+}
+
+/// Until every tablet has finished opening or closing.
+inline void wait_for_tablets(Play& play) {
+    play.step(2);
+    if (!play.wait_until([] { return !is_any_tablet_busy(); })) throw std::runtime_error("A tablet keeps moving");
 }

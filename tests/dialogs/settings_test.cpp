@@ -6,7 +6,6 @@
 #include "dialogs/texts/texts.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/services/services.hpp"
-#include "framework/globals.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/language/language_buttons.hpp"
 #include "framework/rooms/room_change.hpp"

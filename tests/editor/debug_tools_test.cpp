@@ -5,7 +5,6 @@
 
 #include "editor/debug/polygon_scene.hpp"
 #include "editor/debug/scene_selector.hpp"
-#include "engine/core/text.hpp"
 #include "framework/globals.hpp"
 #include "framework/saves/text_files.hpp"
 #include "framework/sound/sounds.hpp"

@@ -1,13 +1,12 @@
 #include "framework/globals.hpp"
 #include "framework/rooms/room_change.hpp"
 #include "framework/rooms/rooms.hpp"
-#include "guests/day/day_clock.hpp"
 #include "guests/day/day_end_window.hpp"
 #include "guests/day/end_splash.hpp"
 #include "guests/rewards/coin_counter.hpp"
+#include "guests/visit.hpp"
 #include "household/living/lights.hpp"
 #include "support/saves.hpp"
-#include "visit.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "guests/hints/wish_guide.hpp"
 #include "guests/rewards/coin_counter.hpp"
 #include "guests/rewards/mood_gauge.hpp"
+#include "guests/visit.hpp"
 #include "guests/wishes/decorating_wishes.hpp"
 #include "guests/wishes/wish_buttons.hpp"
 #include "guests/wishes/wish_list_dialog.hpp"
@@ -14,7 +15,6 @@
 #include "items/kinds/furniture.hpp"
 #include "items/rewards.hpp"
 #include "support/saves.hpp"
-#include "visit.hpp"
 
 using enum WishType;
 

@@ -2,7 +2,6 @@
 
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
-#include "framework/images/loading.hpp"
 #include "hotel/painting/paint_screen.hpp"
 #include "hotel/tablet/tablet.hpp"
 #include "items/decorating/paint.hpp"

@@ -1,4 +1,4 @@
-#include "beginner.hpp"
+#include "journeys/beginner.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

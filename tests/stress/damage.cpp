@@ -3,7 +3,6 @@
 #include <functional>
 #include <limits>
 
-#include "engine/core/text.hpp"
 #include "engine/graphics/bitmap.hpp"
 #include "engine/storage/formats.hpp"
 #include "engine/storage/paths.hpp"

@@ -1,7 +1,5 @@
 #include "stress/inventory.hpp"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "engine/core/journal.hpp"

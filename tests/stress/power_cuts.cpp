@@ -4,7 +4,6 @@
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/rooms.hpp"
-#include "framework/saves/hotel_state.hpp"
 #include "framework/saves/text_files.hpp"
 #include "stress/proofs.hpp"
 #include "stress/toddler.hpp"

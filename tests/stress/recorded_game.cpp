@@ -4,7 +4,6 @@
 
 #include "drive/commands.hpp"
 #include "engine/core/journal.hpp"
-#include "engine/core/text.hpp"
 
 namespace fs = std::filesystem;
 

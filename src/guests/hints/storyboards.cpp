@@ -1,6 +1,5 @@
 #include "guests/hints/storyboards.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/graphics/scopes.hpp"

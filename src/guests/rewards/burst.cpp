@@ -1,7 +1,5 @@
 #include "guests/rewards/burst.hpp"
 
-#include <algorithm>
-
 #include "engine/core/random.hpp"
 #include "framework/globals.hpp"
 #include "guests/rewards/pickups.hpp"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/globals.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
 #include "engine/graphics/draw.hpp"
 #include "engine/graphics/graphics.hpp"

@@ -1,7 +1,5 @@
 #include "hotel/tablet/icon.hpp"
 
-#include <algorithm>
-
 #include "framework/globals.hpp"
 #include "framework/helpers/log.hpp"
 #include "framework/helpers/numbers.hpp"

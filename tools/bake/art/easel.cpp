@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "bake/art/bitmaps.hpp"
-
 namespace {
 
 constexpr int longest_side = 32000;

@@ -5,11 +5,11 @@
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/rooms.hpp"
+#include "framework/saves/file_names.hpp"
 #include "framework/startup/load_saves.hpp"
 
 namespace {
 
-constexpr std::string_view update_file = "upd.map";
 constexpr int offer_alarm = 2;
 constexpr int most_closed_offers = 2;
 constexpr double days_between_offers = 2;

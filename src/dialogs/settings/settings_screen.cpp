@@ -13,6 +13,7 @@
 #include "framework/rooms/room_change.hpp"
 #include "framework/screen/screen.hpp"
 #include "framework/upcalls.hpp"
+#include "guests/rewards/coin_counter.hpp"
 
 namespace {
 
@@ -45,7 +46,7 @@ void draw_backdrop(Image lobby, Vec2 centre) {
 
 void obj_settings_shop_ctrl::on_create() {
     instance_create<obj_settings_shop_btn_back>(global().view_box().corner() + both(64), depth - 1);
-    instance_create(Kind::named("obj_coin_indicator"), {global().game_width - 60, 48}, depth - 1);
+    instance_create<obj_coin_indicator>({global().game_width - 60, 48}, depth - 1);
 
     sound_button_ = add_button(125, "sound", [this] { sound_callback(); });
     music_button_ = add_button(200, "music", [this] { music_callback(); });

@@ -2,6 +2,7 @@
 
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
+#include "framework/saves/file_names.hpp"
 
 int current_suite() {
     return suite_index(global().floor_n, global().floor_dir);
@@ -32,11 +33,11 @@ void save_hotel_data() {
 }
 
 void save_hotel_data_even_in_tutorial() {
-    storage().write_map("hotel_data.json", global().hotel_data);
+    storage().write_map(hotel_file, global().hotel_data);
 }
 
 void save_setting() {
-    storage().write_map("setting.json", global().setting);
+    storage().write_map(settings_file, global().setting);
 }
 
 void set_setting() {

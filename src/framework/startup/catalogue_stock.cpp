@@ -2,6 +2,7 @@
 
 #include "engine/core/system.hpp"
 #include "framework/helpers/log.hpp"
+#include "framework/saves/file_names.hpp"
 #include "framework/saves/text_files.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ void seed_catalogue_stock(Record counts) {
     const std::string store = current_system() == System::ios ? "ios" : "android";
     seed_catalogue(counts, "planshet_data/planshet_data.json");
     seed_catalogue(counts, "planshet_data/planshet_data_rewards_" + store + ".json");
-    seed_catalogue(counts, "default/planshet_data.json");
+    seed_catalogue(counts, default_catalogue_file);
     seed_skins(counts, "skins/all_skins_" + store + ".json");
-    seed_skins(counts, "default/all_skins.json");
+    seed_skins(counts, default_skins_file);
 }

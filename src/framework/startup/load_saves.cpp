@@ -5,6 +5,7 @@
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/language/languages.hpp"
+#include "framework/saves/file_names.hpp"
 #include "framework/saves/hotel_state.hpp"
 #include "framework/startup/catalogue_stock.hpp"
 #include "framework/startup/room_copies.hpp"
@@ -38,7 +39,7 @@ void add_missing(Record map, const Record& defaults) {
 
 void load_settings() {
     const Record newer_keys{{"item_paint_ind", 0}, {"rooms_version_kitchen", "1.1.0"}};
-    const std::optional<Record> saved = storage().read_map("setting.json");
+    const std::optional<Record> saved = storage().read_map(settings_file);
     if (saved && !saved->has("rooms_version_kitchen")) drop_legacy_room_copies();
     global().setting = saved.value_or(
         Record{{"remote_group", 0}, {"rate", 0}, {"music", 1}, {"sound", 1}, {"lang", no_language}, {"run", 0}});
@@ -93,7 +94,7 @@ void open_new_hotel(Record hotel, const LegacySave& legacy) {
 
 void load_hotel() {
     const LegacySave legacy = take_legacy_save();
-    const std::optional<Record> saved = storage().read_map("hotel_data.json");
+    const std::optional<Record> saved = storage().read_map(hotel_file);
     Record hotel = global().hotel_data = saved.value_or(Record());
     complete_hotel(hotel, legacy);
     global().day_end = nearly(hotel.number("day_timer"), 0);
@@ -131,9 +132,9 @@ void load_first_time_flags() {
 }
 
 void load_update_record() {
-    global().updMap = storage().read_map("upd.map").value_or(new_update_record());
+    global().updMap = storage().read_map(update_file).value_or(new_update_record());
     global().updMap.set("immediate_start", 0);
-    storage().write_map("upd.map", global().updMap);
+    storage().write_map(update_file, global().updMap);
 }
 
 }  // namespace

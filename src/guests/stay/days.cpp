@@ -8,6 +8,7 @@
 #include "framework/user_events.hpp"
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/wishes.hpp"
+#include "hotel/floor/floor_buttons.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool pass_weekday_night() {
 
 void day_end() {
     global().hotel_data.set("day_timer", 0);
-    if (in_room(rm_debug_house_loading)) send_user_event(the(Kind::named("obj_btn_home")), user_event::click);
+    if (in_room(rm_debug_house_loading)) send_user_event(the<obj_btn_home>(), user_event::click);
     global().day_end = true;
 }
 

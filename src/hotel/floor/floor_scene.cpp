@@ -12,6 +12,7 @@
 #include "hotel/floor/floor_buttons.hpp"
 #include "hotel/rooms/house_controller.hpp"
 #include "hotel/rooms/room_data.hpp"
+#include "hotel/tablet/decor_spawner.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/placement/placement.hpp"
 
@@ -47,7 +48,7 @@ void build_floor_room() {
 void obj_debug_house_loader_controller::on_create() {
     instance_create(Kind::named("obj_debug_items_debug_drawer"), {}, 0);
     create_suite();
-    instance_create(Kind::named("obj_decor_spawner_controller"), {}, 0);
+    instance_create<obj_decor_spawner_controller>({}, 0);
     create_interface_and_guest();
     instance_create(Kind::named("obj_scenario_controller"), {}, 0);
 }

@@ -1,6 +1,7 @@
 #include "hotel/tablet/decor_spawner.hpp"
 
 #include "engine/world/view.hpp"
+#include "framework/saves/file_names.hpp"
 #include "framework/saves/hotel_state.hpp"
 #include "framework/screen/screen.hpp"
 #include "hotel/floor/camera.hpp"
@@ -46,7 +47,7 @@ void obj_decor_spawner_controller::on_create() {
 }
 
 void obj_decor_spawner_controller::get_avaiable_items() {
-    list = read_list_file("default/planshet_data.json").list("data");
+    list = read_list_file(default_catalogue_file).list("data");
     for (int index = 0; index < list.size(); ++index)
         list[index].record().set("_count", catalogue_count(path_of(index)));
 }

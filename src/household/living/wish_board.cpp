@@ -22,7 +22,7 @@ constexpr double icon_column = 20;
 constexpr Vec2 icon_box{60, 35};
 
 bool is_player_occupied() {
-    return the<obj_screen_locker>() || the<obj_menu_transition>() || is_any_tablet_busy() || is_any_item_touched() ||
+    return is_screen_locked() || the<obj_menu_transition>() || is_any_tablet_busy() || is_any_item_touched() ||
            is_guest_touched() || is_guest_carried();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/globals.hpp"
+#include "framework/saves/file_names.hpp"
 #include "items/decorating/action_buttons.hpp"
 #include "items/records/list_records.hpp"
 #include "items/upcalls.hpp"
@@ -18,7 +19,7 @@ struct SkinChange {
 AvailableSkins get_avaiable_skins(const obj_item& item) {
     const Value path = item.data.path();
     AvailableSkins skins;
-    for (const Value& group : read_list_file("default/all_skins.json").list("data")) {
+    for (const Value& group : read_list_file(default_skins_file).list("data")) {
         const List entries = group.record().list("_data");
         const Value* own = std::ranges::find(entries, path, [](const Value& entry) { return entry.record()["_path"]; });
         if (own == entries.end()) continue;

@@ -37,7 +37,7 @@ void GroupedListEditor::open_skins_for_ind(int index) {
 }
 
 Record GroupedListEditor::new_element(const Record& prefab) const {
-    const Record group = SkinItemData().record("data");
+    Record group = SkinItemData().record("data");
     group.list("_data")[0].record().set("_path", prefab["path"]);
     return group;
 }

@@ -213,7 +213,7 @@ std::optional<Record> Storage::read_map(std::string_view path) {
     if (!exists(plain)) return std::nullopt;
     if (auto map = unseal(read(plain))) return map;
 
-    const auto good_copy = unseal(read(good_copy_of(plain)));
+    auto good_copy = unseal(read(good_copy_of(plain)));
     set_aside(plain);
     if (good_copy) write(plain, seal_map(*good_copy));
     return good_copy;

@@ -52,7 +52,7 @@ public:
 
         int status = 0;
         const bool succeeded = waitpid(child, &status, 0) == child && status == 0;
-        const std::string said = read_whole(log);
+        std::string said = read_whole(log);
         if (!succeeded) throw std::runtime_error(command[0] + " failed: " + said);
         return said;
     }
@@ -87,7 +87,7 @@ Samples play_abc(const std::string& notation) {
     if (!fs::exists(sound_font)) throw std::runtime_error(std::string("the sound font is missing: ") + sound_font);
     const Workbench bench;
     write_whole(bench.file("tune.abc"), notation);
-    const std::string said = bench.run({"abc2midi", bench.file("tune.abc"), "-o", bench.file("tune.mid")});
+    std::string said = bench.run({"abc2midi", bench.file("tune.abc"), "-o", bench.file("tune.mid")});
     if (contains(said, "Error") || contains(said, "Warning")) throw std::runtime_error(said);
 
     // Unpacking only the instruments in use is a quarter of the work. The empty -f keeps a user's own set-up out.

@@ -16,6 +16,7 @@
 #include "hotel/menu/facade.hpp"
 #include "items/decorating/skins.hpp"
 #include "items/kinds/furniture.hpp"
+#include "support/saves.hpp"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST(Host, RunsTheHotelForAWeekAndEarnsASecondSuite) {
     host.restart();
     host.reach_menu();
     EXPECT_EQ(saved_hotel().integer("cur_day"), 0);
-    for (const int suite : {tutorial_suite, second_suite}) {
+    for (const int suite : {first_suite, second_suite}) {
         EXPECT_THAT(guests, testing::Not(testing::Contains(guest_of(suite).value())));
         EXPECT_EQ(get_room_mood(suite), starting_mood);
         EXPECT_EQ(get_undone_wishlish_items(suite).size(), 5u);

@@ -37,7 +37,7 @@ public:
         return std::string(text.substr(0, end));
     }
     std::string rest() {
-        const std::string text(trimmed());
+        std::string text(trimmed());
         left_ = {};
         return text;
     }

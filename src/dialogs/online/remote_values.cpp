@@ -32,7 +32,7 @@ void obj_remote_vars::on_create() {
 }
 
 void obj_remote_vars::on_service_answer(const Record& answer) {
-    if (answer.size() == 0) return sd("async_load not exists");
+    if (answer.empty()) return sd("async_load not exists");
     if (answer.text("id") != RemoteValues::answer_id) return sd("fbremote3-------");
     if (answer.number("fetch") != 0) {
         alarm[read_alarm] = 1;

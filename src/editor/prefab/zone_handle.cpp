@@ -112,12 +112,11 @@ void obj_editor_item_slots::on_global_release() {
 }
 
 void obj_editor_item_slots::on_key_pressed(Key key) {
+    // A held corner has to keep its number.
+    if (md && key != Key::d) return;
     const Vec2 pointer = pointer_in_room() - origin();
     if (key == Key::d) {
         _is_deep = !_is_deep;
-    } else if (md) {
-        // The held corner has to keep its number.
-        return;
     } else if (key == Key::keypad_plus) {
         if (const auto place = place_for_corner(pointer)) slot_array.insert(slot_array.begin() + *place, pointer);
     } else if (key == Key::keypad_minus) {

@@ -35,7 +35,7 @@ constexpr std::string_view built_in_help =
 
 std::string load_help_text() {
     constexpr std::string_view file = "help_text/help_text.json";
-    const std::string text = get_prefab_data(file).text("text_help", built_in_help);
+    std::string text = get_prefab_data(file).text("text_help", built_in_help);
     save_struct({{"text_help", text}}, file);
     return text;
 }

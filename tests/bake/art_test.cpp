@@ -76,8 +76,9 @@ TEST_F(BakerTest, APaintSetPartsThePaintFromWhatLiesOnIt) {
     const Bitmap base = picture("painting/sofa/sofa_savesize_base.png");
     EXPECT_EQ(area_of(mask).size(), (Vec2{80, 40}));
     EXPECT_EQ(area_of(picture("painting/sofa/sofa_mask.png")).size(), (Vec2{390, 195}));
-    for (const Vec2 painted : {Vec2{-30, 0}, {-10, -15}, {-30, 15}})
+    for (const Vec2 painted : {Vec2{-30, 0}, {-10, -15}, {-30, 15}}) {
         EXPECT_TRUE(shows(mask, painted, {255, 255, 255, 255}));
+    }
     EXPECT_TRUE(shows(mask, {10, -15}, {255, 255, 255, 0}));
     EXPECT_EQ(base.at(20, 40)[3], 0);
     EXPECT_TRUE(shows(base, {-10, -15}, {0, 0, 255, 128}));

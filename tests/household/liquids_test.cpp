@@ -260,8 +260,9 @@ TEST(Liquids, NoHasteLeavesAnythingStuck) {
         Random chance(seed);
         std::vector<obj_item*> things;
         for (const char* prefab : {"item_glass", "item_cup", "item_milk", "item_teapot_01", "item_turka",
-                                   "item_coffee_jar", "item_coffee_machine_01", "item_juicer_01", "item_sink"})
+                                   "item_coffee_jar", "item_coffee_machine_01", "item_juicer_01", "item_sink"}) {
             things.push_back(&find_item(prefab));
+        }
         for (const obj_item* thing : things) cook.uncover(*thing);
         cook.pour(find_item("item_apple"), find_item("item_juicer_01"));
 

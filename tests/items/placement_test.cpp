@@ -34,8 +34,9 @@ TEST(PlacementGeometry, BoxesAreShiftedIntoTheirSlot) {
         {{10, 10, 50, 50}, {0, 0}},   {{-5, 10, 35, 50}, {5, 0}},    {{70, 10, 110, 50}, {-10, 0}},
         {{10, -30, 50, 10}, {0, 10}}, {{10, 70, 50, 110}, {0, -10}}, {{-70, 10, 130, 50}, {20, 0}},
     };
-    for (const auto& [box, shift] : cases)
+    for (const auto& [box, shift] : cases) {
         EXPECT_EQ(shift_into_slot(box, {30, 50}, shelf), shift) << box.left << " " << box.top;
+    }
 }
 
 TEST(PlacementGeometry, GridsAndEndlessLines) {

@@ -87,8 +87,9 @@ std::string damage_bytes(std::string bytes, Random& chance) {
     const auto somewhere = [&] { return chance.integer(0, static_cast<int>(bytes.size()) - 1); };
     if (bytes.empty() || chance.chance(0.1)) return "";
     if (chance.chance(0.4)) return bytes.substr(0, somewhere());
-    for (int flip = chance.pick({1, 1, 5}); flip > 0; --flip)
+    for (int flip = chance.pick({1, 1, 5}); flip > 0; --flip) {
         bytes[somewhere()] ^= static_cast<char>(1 << chance.integer(0, 7));
+    }
     return bytes;
 }
 

@@ -85,8 +85,9 @@ void scroll_to(Play& play, double x) {
 const Instance* front_target_at(Vec2 pixel) {
     const Instance* front = nullptr;
     for (const mtObj& target : each<mtObj>()) {
-        if (is_under(target, pixel) && target.mt_enable && target.visible && (!front || target.depth < front->depth))
+        if (is_under(target, pixel) && target.mt_enable && target.visible && (!front || target.depth < front->depth)) {
             front = &target;
+        }
     }
     return front;
 }

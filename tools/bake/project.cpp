@@ -21,8 +21,9 @@ void plan_copies(Plan& plan) {
 void depend_on_baker(Plan& plan) {
     std::string sources = read_whole_file(plan.project / "src/engine/graphics/bitmap.cpp").value_or("");
     for (const char* folder : {"tools/bake", "src/engine/skeleton"}) {
-        for (const std::string& name : files_under(plan.project / folder))
+        for (const std::string& name : files_under(plan.project / folder)) {
             sources += read_whole(plan.project / folder / name);
+        }
     }
     const std::string edition = std::to_string(std::hash<std::string>{}(sources));
     for (Job& job : plan.jobs) job.inputs += edition;

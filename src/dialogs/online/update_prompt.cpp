@@ -35,8 +35,9 @@ void UpdatePrompt::on_alarm(int) {
 void UpdatePrompt::on_service_answer(const Record& answer) {
     if (answer.text("id") != Updates::answer_id) return;
     const std::string event = answer.text("event");
-    if (event == "Flexible_close")
+    if (event == "Flexible_close") {
         save_closed_offers(global().updMap.integer("flexible_start") + 1, game_clock().now());
+    }
     if (event == "Last_ver") save_closed_offers(0, {new_update_record().number("last_showFlex")});
 }
 

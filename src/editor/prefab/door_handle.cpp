@@ -95,8 +95,9 @@ List obj_editor_door::covered_slots() const {
         Transform::of(offset(), {direct(), 1})(bounds.empty() ? image().bounds() : Rect::around(bounds.front()));
     List slots;
     for (const SlotZone& zone : ItemData(prefab_data).items_slots()) {
-        if (std::ranges::any_of(zone.points, [&](Vec2 corner) { return door.contains(corner); }))
+        if (std::ranges::any_of(zone.points, [&](Vec2 corner) { return door.contains(corner); })) {
             slots.push_back(zone.index);
+        }
     }
     return slots;
 }

@@ -38,8 +38,9 @@ std::optional<List> preset_rules(const ItemData& item) {
     }
     if (item.object_name_to_spawn() != "obj_item_floor") return std::nullopt;
     List rules{whitelist(0, {"furniture"})};
-    for (int slot = 1; slot < item.record.list("items_slots").size(); ++slot)
+    for (int slot = 1; slot < item.record.list("items_slots").size(); ++slot) {
         rules.push_back(whitelist(slot, {"floor_item"}));
+    }
     return rules;
 }
 

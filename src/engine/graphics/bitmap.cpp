@@ -99,8 +99,9 @@ bool is_opaque(const Bitmap& bitmap) {
 Record describe_layout(const Bitmap& bitmap) {
     Record layout{{"x", bitmap.origin.x}, {"y", bitmap.origin.y}, {"frames", bitmap.frames}};
     layout.set("opaque", is_opaque(bitmap));
-    if (const auto ink = find_ink(bitmap, 0, bitmap.width))
+    if (const auto ink = find_ink(bitmap, 0, bitmap.width)) {
         layout.set("ink", List{ink->left, ink->top, ink->right, ink->bottom});
+    }
     return layout;
 }
 

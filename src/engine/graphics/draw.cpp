@@ -145,8 +145,9 @@ void draw_disc(Vec2 centre, double radius, Color color, double alpha) {
 }
 
 void draw_polygon_outline(std::span<const Vec2> corners, Color color, double alpha, double width) {
-    for (size_t i = 0; i < corners.size(); ++i)
+    for (size_t i = 0; i < corners.size(); ++i) {
         draw_line(corners[i], corners[(i + 1) % corners.size()], color, alpha, width);
+    }
 }
 
 void draw_clear(Color color, double alpha) {

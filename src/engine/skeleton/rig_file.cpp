@@ -166,10 +166,12 @@ void read_animation(Rig& rig, const std::string& name, const Record& entry) {
             });
         }
     };
-    for (const Field& bone : entry.record("bones"))
+    for (const Field& bone : entry.record("bones")) {
         read_timelines(known(rig.bones, bone.key, "bone"), bone, bone_properties);
-    for (const Field& slot : entry.record("slots"))
+    }
+    for (const Field& slot : entry.record("slots")) {
         read_timelines(known(rig.slots, slot.key, "slot"), slot, slot_properties);
+    }
 
     if (entry.flag("reverse")) animation.reverse();
     if (entry.flag("mirror")) animation.mirror();

@@ -64,8 +64,9 @@ void Skeleton::play(std::string_view animation, int track) {
     const Track& last = tracks_[track];
     Track started{.playing = {next}};
     for (const Mix& mix : mixes_) {
-        if (mix.from == last.playing.animation && mix.to == next)
+        if (mix.from == last.playing.animation && mix.to == next) {
             started = {{next}, last.playing, mix.frames, mix.frames};
+        }
     }
     if (started.fade_left > 0 && last.fade_left > 0) started.interrupted = std::make_shared<Pose>(pose());
     tracks_[track] = std::move(started);

@@ -42,7 +42,8 @@ struct QuickOutline {
 /// The ring alone, in one pass.
 void draw_sprite_outline_v2(Image image, int frame, Stamp stamp, const QuickOutline& outline = {});
 /// The same pass over the instance as it draws itself.
-void draw_sprite_outline_v3(const Instance& instance, Image image, const Stamp& stamp, const QuickOutline& outline = {});
+void draw_sprite_outline_v3(const Instance& instance, Image image, const Stamp& stamp,
+                            const QuickOutline& outline = {});
 
 /// A ring of offset copies under the picture's shape in the stamp's flat colour.
 void draw_outline_t(Image image, int frame, const Stamp& stamp, int thickness, Color outline_color,

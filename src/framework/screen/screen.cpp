@@ -11,7 +11,8 @@ namespace {
 
 /// The smallest area of that shape that holds the design area.
 Vec2 area_of_aspect(double aspect) {
-    return aspect > ref_width / ref_height ? Vec2{ref_height * aspect, ref_height} : Vec2{ref_width, ref_width / aspect};
+    return aspect > ref_width / ref_height ? Vec2{ref_height * aspect, ref_height}
+                                           : Vec2{ref_width, ref_width / aspect};
 }
 
 /// A window held upright counts as turned on its side.

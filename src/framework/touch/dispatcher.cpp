@@ -33,8 +33,9 @@ void deliver_back_key() {
 
     Instance* front_most = nullptr;
     for (Instance& instance : each<Instance>()) {
-        if (instance.track_back_key && instance.depth < (front_most ? front_most->depth : 99999))
+        if (instance.track_back_key && instance.depth < (front_most ? front_most->depth : 99999)) {
             front_most = &instance;
+        }
     }
     if (front_most) front_most->on_back_key();
 }

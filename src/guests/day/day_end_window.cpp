@@ -122,8 +122,9 @@ void obj_day_end_win::start_payout() {
 void obj_day_end_win::pay_out() {
     guest_move_cntr = run_down(guest_move_cntr, 0.08);
     const bool is_paid = guest_move_cntr == 0;
-    for (obj_coin_indicator& counter : each<obj_coin_indicator>())
+    for (obj_coin_indicator& counter : each<obj_coin_indicator>()) {
         counter.add_value = is_paid ? 0 : tip() - shown_tip();
+    }
     if (is_paid) finish_payout();
 }
 

@@ -49,8 +49,9 @@ void restore_items(const std::string& room_path, const List& wanted_items) {
     List items = room.list("items");
     for (const Value& wanted : wanted_items) {
         if (const int own = find_item(items, wanted.record()); own >= 0) items.erase(own);
-        if (const int original = find_item(defaults, wanted.record()); original >= 0)
+        if (const int original = find_item(defaults, wanted.record()); original >= 0) {
             items.push_back(defaults[original]);
+        }
     }
     save_struct(room, "saved/" + room_path);
 }

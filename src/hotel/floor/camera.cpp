@@ -31,8 +31,9 @@ std::string exit_coords_key() {
 void room_exit_coords_remember() {
     Record& map = global().room_exit_coords_map;
     map.set(exit_coords_key(), global().view_x);
-    if (tutorial_over() || tutorial_stage() > Tutorial::eggs)
+    if (tutorial_over() || tutorial_stage() > Tutorial::eggs) {
         storage().write_map("misc/room_exit_coords_map.json", map);
+    }
 }
 
 double room_exit_coords_get() {

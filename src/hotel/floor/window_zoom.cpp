@@ -96,8 +96,9 @@ void obj_menu_transition::arrive_in_menu() {
 
 void obj_menu_transition::on_post_draw() {
     const ZoomPictures& pictures = globals<ZoomPictures>();
-    if (direc == Zoom::into_suite && shown_ == 0)
+    if (direc == Zoom::into_suite && shown_ == 0) {
         return draw_image_stretched(pictures.appl_surf_spr, graphics().port());
+    }
 
     const Image facade = pictures.menu_trans_spr_0;
     if (!facade) draw_rect(graphics().port(), colors::white);

@@ -121,8 +121,9 @@ void obj_menu_night_sky::on_draw() {
 }
 
 void obj_menu_night_sky::on_draw_gui() {
-    if (is_changing())
+    if (is_changing()) {
         draw_rect(Rect::at({}, global().game_size()), colors::black, -std::cos(radians(angle / 2)) * 0.3);
+    }
 }
 
 void obj_menu_trees::on_create() {

@@ -98,8 +98,9 @@ Surface PaintedPart::compose() const {
 std::optional<PaintedPart::Files> PaintedPart::save() const {
     const std::string name = fmt::format("_mask_custom{}", number_);
     const Files files{file(name + "_savesize.png"), file(name + ".png")};
-    if (is_plain_name(set_) && paint_.save_png(files.name_mask) && compose().save_png(files.name_save_sprite))
+    if (is_plain_name(set_) && paint_.save_png(files.name_mask) && compose().save_png(files.name_save_sprite)) {
         return files;
+    }
     sd("painting not saved", set_);
     return {};
 }

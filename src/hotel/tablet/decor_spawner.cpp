@@ -48,8 +48,9 @@ void obj_decor_spawner_controller::on_create() {
 
 void obj_decor_spawner_controller::get_avaiable_items() {
     list = read_list_file(default_catalogue_file).list("data");
-    for (int index = 0; index < list.size(); ++index)
+    for (int index = 0; index < list.size(); ++index) {
         list[index].record().set("_count", catalogue_count(path_of(index)));
+    }
 }
 
 void obj_decor_spawner_controller::update_planshet() {

@@ -113,8 +113,9 @@ void obj_item_interact_fried_egg::finish_frying() {
     if (!fried || !in_lesson(Tutorial::eggs)) return;
     fried->can_scroll_room = false;
     set_touch_of_all<obj_item_interact_eggs_pack>(false);
-    if (tutorial_step() == egg_step::crack_egg || tutorial_step() == egg_step::switch_stove_on)
+    if (tutorial_step() == egg_step::crack_egg || tutorial_step() == egg_step::switch_stove_on) {
         go_to_tutorial_step(egg_step::serve);
+    }
 }
 
 obj_item* obj_item_interact_fried_egg::home() const {

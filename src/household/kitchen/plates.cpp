@@ -57,8 +57,9 @@ bool obj_interact_test_plate::lay_right_on(const obj_interact_test_plate& other)
 }
 
 Vec2 obj_interact_test_plate::get_coords(const obj_item& dropped) const {
-    if (dropped.is<StandingSlice>() || dropped.is<obj_interact_test_bread_toast_lie>())
+    if (dropped.is<StandingSlice>() || dropped.is<obj_interact_test_bread_toast_lie>()) {
         return position() + bread_offset;
+    }
     return dropped.is<Chicken>() ? position() + chicken_offset : position();
 }
 

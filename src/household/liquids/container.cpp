@@ -32,8 +32,9 @@ void LiquidContainer::measure_bones() {
     const std::optional<Vec2> mouth = skeleton().bone_position("nabor");
     spill_offset = spout.value_or(spill_offset);
     fill_offset = mouth.value_or(fill_offset);
-    if (!mouth || (!spout && has_spout()))
+    if (!mouth || (!spout && has_spout())) {
         sd("error", "bone get coords error", kind_name(), spout.has_value(), mouth.has_value());
+    }
 }
 
 void LiquidContainer::set_liquid(const LiquidData* liquid) {
@@ -70,8 +71,9 @@ void LiquidContainer::callback_OnDrag() {
 
 void LiquidContainer::sway_if_moved() {
     // Any animation but the resting one has somebody waiting for its end.
-    if (need_swing && md && position() != last_position_ && skeleton().is_playing(animation_on))
+    if (need_swing && md && position() != last_position_ && skeleton().is_playing(animation_on)) {
         skeleton().play(animation_swing);
+    }
 }
 
 void LiquidContainer::fill_from_zones() {
@@ -143,6 +145,7 @@ void LiquidContainer::on_destroy() {
 
 void log_interaction(const obj_item& source, const obj_item& target) {
     const auto id = [](const obj_item& item) { return static_cast<double>(item.handle().id); };
-    if (target.debug)
+    if (target.debug) {
         sd("INTERACTION", source.kind_name(), "id : ", id(source), "with", target.kind_name(), id(target));
+    }
 }

@@ -21,8 +21,9 @@ constexpr double wiggle_reach = 15;
 bool LiquidContainer::is_can_interact(const obj_item& target) const {
     if (target.is<obj_item_furniture_moika>()) return true;
     if (target.is<obj_item_flowerpot>() && is_liquid_boiled) return false;
-    if (const auto* container = dynamic_cast<const LiquidContainer*>(&target))
+    if (const auto* container = dynamic_cast<const LiquidContainer*>(&target)) {
         return is_filled && container->has_room_for(liquid_data_);
+    }
     const auto* device = dynamic_cast<const obj_item_kitchen_liquid_interact*>(&target);
     return device && has_room_for(device->liquid_data());
 }

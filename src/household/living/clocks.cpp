@@ -62,8 +62,9 @@ void Timepiece::read_time() {
 }
 
 void Timepiece::load_digits(std::string_view name) {
-    for (size_t digit = 0; digit < digits_arr.size(); ++digit)
+    for (size_t digit = 0; digit < digits_arr.size(); ++digit) {
         digits_arr[digit] = load_sign(std::string(name) + std::to_string(digit));
+    }
     color = display_color(data.sprite());
 }
 
@@ -130,8 +131,9 @@ void obj_item_watch_rect::on_step() {
 
 void obj_item_watch_rect::onMeDrawed(DrawMode /*mode*/) {
     constexpr std::array<double, 4> columns{-19, -8, 9, 20};
-    for (size_t place = 0; const int digit : digits())
+    for (size_t place = 0; const int digit : digits()) {
         draw_on_display(digits_arr[digit], {columns[place++] + (digit == 1 ? 3 : 0), -2});
+    }
 }
 
 void DialClock::draw_hand(std::string_view hand, double turns) const {

@@ -47,8 +47,9 @@ void obj_item_alarm_clock::onTapCallback() {
 
 void SwitchedItem::on_animation_end() {
     if (follow(skeleton(), animation_tap_on, animation_idle_on) ||
-        follow(skeleton(), animation_tap_off, animation_idle))
+        follow(skeleton(), animation_tap_off, animation_idle)) {
         has_switched(is_on());
+    }
 }
 
 void obj_item_tesla_ball::init() {
@@ -58,8 +59,9 @@ void obj_item_tesla_ball::init() {
 
 void obj_item_tesla_ball::onTapCallback() {
     play_own_sound(snd_items_plasma_ball);
-    if (!follow(skeleton(), plasma::animation_idle, plasma::animation_tap))
+    if (!follow(skeleton(), plasma::animation_idle, plasma::animation_tap)) {
         follow(skeleton(), plasma::animation_tap, plasma::animation_idle);
+    }
 }
 
 void obj_item_tesla_ball::on_step() {
@@ -77,8 +79,9 @@ void obj_item_sand_clock::init() {
 }
 
 void obj_item_sand_clock::onTapCallback() {
-    if (follow(skeleton(), "idle1", "action1") || follow(skeleton(), "idle2", "action2"))
+    if (follow(skeleton(), "idle1", "action1") || follow(skeleton(), "idle2", "action2")) {
         play_own_sound(snd_items_clock_sand);
+    }
 }
 
 void obj_item_sand_clock::on_animation_end() {

@@ -59,8 +59,9 @@ void obj_item_wish_list::tick_what_stands_in_suite() {
     bool has_ticked = false;
     for (const obj_item& item : each<obj_item>()) {
         const auto row = std::ranges::find(rows_, item.data.path(), &Row::prefab_path);
-        if (row == rows_.end() || is_wish_list_entry_done(current_suite(), static_cast<int>(row - rows_.begin())))
+        if (row == rows_.end() || is_wish_list_entry_done(current_suite(), static_cast<int>(row - rows_.begin()))) {
             continue;
+        }
         set_wish_list_done(current_suite(), row->prefab_path, true);
         has_ticked = true;
     }
@@ -87,8 +88,9 @@ void obj_item_wish_list::update_marks() {
         if (!mark) continue;
         mark->set_position(row_position(row, mark_column));
         mark->depth = depth - 1;
-        if (may_change && set_wish_mark_ticked(*mark, is_wish_list_entry_done(current_suite(), row)))
+        if (may_change && set_wish_mark_ticked(*mark, is_wish_list_entry_done(current_suite(), row))) {
             snd(snd_wish_mark);
+        }
     }
 }
 
@@ -100,8 +102,9 @@ void obj_item_wish_list::on_end_step() {
 void obj_item_wish_list::onMeDrawed(DrawMode /*mode*/) {
     for (int row = 0; row < std::ssize(rows_); ++row) {
         const Image icon = rows_[row].icon;
-        if (icon)
+        if (icon) {
             draw_image(icon,
                        {.at = row_position(row, icon_column), .scale = both(scale_to_fit(icon.size(), icon_box))});
+        }
     }
 }

@@ -92,8 +92,9 @@ template class DefaultItem_INERACT<obj_item_furniture>;
 
 void obj_item_interact_test::init() {
     DefaultItem_INERACT::init();
-    if (data.has_tag("food") && tutorial_over() && !can_be_thrown_away())
+    if (data.has_tag("food") && tutorial_over() && !can_be_thrown_away()) {
         objects_allowed_for_action.push_back(trash_can());
+    }
 }
 
 bool obj_item_interact_test::can_be_thrown_away() const {
@@ -130,8 +131,9 @@ void obj_item_interact_test::leftPressedEvent() {
 void obj_item_interact_test::lift() {
     obj_item::leftPressedEvent();
     obj_item* holder = parent;
-    if (!md || !holder || !(holder->is<obj_item_interact_test_holder>() || holder->is<obj_item_object_holders>()))
+    if (!md || !holder || !(holder->is<obj_item_interact_test_holder>() || holder->is<obj_item_object_holders>())) {
         return;
+    }
     holder->is_hold_some = false;
     parent = nullptr;
 }

@@ -68,8 +68,9 @@ void obj_item::draw_debug_marks() {
 }
 
 void obj_item::on_draw_end() {
-    if (is_need_overlay && !skeleton())
+    if (is_need_overlay && !skeleton()) {
         draw_sprite_outline_v2(image(), image_frame, {.at = position(), .scale = {scale.x, 1}});
+    }
 }
 
 void obj_item::on_draw_gui() {

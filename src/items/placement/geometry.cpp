@@ -37,8 +37,9 @@ bool segments_intersect(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
 
 bool ray_cast(Vec2 from, Vec2 to, std::span<const Vec2> polygon) {
     bool is_odd = false;
-    for (size_t i = 0; i < polygon.size(); ++i)
+    for (size_t i = 0; i < polygon.size(); ++i) {
         is_odd ^= segments_intersect(from, to, polygon[i], corner_after(polygon, i));
+    }
     return is_odd;
 }
 

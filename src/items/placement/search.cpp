@@ -82,8 +82,9 @@ private:
     }
 
     void visit(obj_item& holder, const SlotZone& slot) {
-        if (is_drawn_ && the(Kind::named("obj_debug_items_debug_drawer")))
+        if (is_drawn_ && the(Kind::named("obj_debug_items_debug_drawer"))) {
             draw_polygon_outline(slot.points, colors::green);
+        }
         const std::optional<bool> is_shut = check_doors(holder, slot.index);
         if (is_shut.value_or(false) != stays_hidden_) return;
 
@@ -97,8 +98,9 @@ private:
 
         const std::optional<double> scale = scale_in_slot(holder, slot, is_shut.has_value());
         if (!is_better || !scale || !holder.slot_rules.check_tags(slot.index, tags_, path_) ||
-            holder.lies_within(item_))
+            holder.lies_within(item_)) {
             return;
+        }
         best_ = {holder, slot.index, *point, *scale};
         best_distance_ = gap;
         best_span_ = span_of(holder, slot);

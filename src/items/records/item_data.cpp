@@ -139,8 +139,9 @@ Polygon item_slots_struct_to_array(const Record& zone, Vec2 at, double scale_x) 
     Polygon points;
     for (int corner = 1; corner <= zone.size() / 2; ++corner) {
         const std::string number = std::to_string(corner);
-        if (zone.has("x" + number))
+        if (zone.has("x" + number)) {
             points.push_back(at + read_point(zone, "x" + number, "y" + number) * Vec2{scale_x, 1});
+        }
     }
     return points;
 }

@@ -17,8 +17,9 @@ void fill_clear_with_mean(Bitmap& bitmap) {
     std::array<std::uint64_t, 3> sums{};
     std::uint64_t weight = 0;
     for (size_t i = 0; i < bitmap.texels.size(); i += 4) {
-        for (int channel = 0; channel < 3; ++channel)
+        for (int channel = 0; channel < 3; ++channel) {
             sums[channel] += bitmap.texels[i + channel] * bitmap.texels[i + 3];
+        }
         weight += bitmap.texels[i + 3];
     }
     if (weight == 0) return;

@@ -139,8 +139,9 @@ void draw_layer(Easel& easel, const Layer& layer, const std::vector<std::string>
         easel.draw(*picture, Transform::of(-picture->origin));
     } else {
         Puppet puppet{Rig::parse(parse_json(files.at(0)).value().record())};
-        for (size_t skin = 0; skin < puppet.rig.skins.size(); ++skin)
+        for (size_t skin = 0; skin < puppet.rig.skins.size(); ++skin) {
             puppet.textures.push_back(decode_png(files.at(1 + skin)).value());
+        }
         const Animation* rest = puppet.rig.find_animation(layer.animation);
         puppet.draw(easel, Pose(puppet.rig, rest ? *rest : puppet.rig.animations.front(), 0), puppet.skin(layer.skin));
     }

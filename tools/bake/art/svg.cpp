@@ -79,8 +79,9 @@ std::optional<Bitmap> Svg::render_alone(const std::string& id, double density) {
         const std::optional<Rect> ink = inked_area(bitmap);
         if (!ink) return std::nullopt;
         const Rect rimmed = ink->grown(both(1));
-        if (area.contains(rimmed.corner()) && area.contains({rimmed.right, rimmed.bottom}))
+        if (area.contains(rimmed.corner()) && area.contains({rimmed.right, rimmed.bottom})) {
             return cropped(bitmap, rimmed);
+        }
     }
     throw std::runtime_error("the part \"" + id + "\" has no end");
 }

@@ -7,6 +7,7 @@
 #include "guests/rewards/pickups.hpp"
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/scenario_controller.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr double sweep_reach = 50;
 
 /// The first two lessons end when their hearts have been collected.
 bool completes_lesson(double mood) {
-    return (tutorial_stage() == Tutorial::fish && mood == 60) || (tutorial_stage() == Tutorial::paint && mood == 70);
+    return (in_lesson(Tutorial::fish) && mood == 60) || (in_lesson(Tutorial::paint) && mood == 70);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/sound/sounds.hpp"
 #include "household/upcalls.hpp"
 #include "items/placement/placement.hpp"
+#include "items/tutorial_steps.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ obj_item_interact_fish_food::obj_item_interact_fish_food() : Shaker(snd_fish_fee
 
 void obj_item_interact_fish_food::_i_am_interact_with_he(obj_item& tank) {
     Shaker::_i_am_interact_with_he(tank);
-    if (tutorial_stage() != Tutorial::fish) return;
+    if (!in_lesson(Tutorial::fish)) return;
     mt_enable = false;
     set_tutorial_hint_timer(Alarm::off);
     help_hide();

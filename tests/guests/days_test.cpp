@@ -4,9 +4,9 @@
 #include "guests/day/day_end_window.hpp"
 #include "guests/day/end_splash.hpp"
 #include "guests/rewards/coin_counter.hpp"
-#include "guests/visit.hpp"
 #include "household/living/lights.hpp"
 #include "support/saves.hpp"
+#include "support/visit.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "framework/globals.hpp"
-#include "guests/visit.hpp"
 #include "household/liquids/vessels.hpp"
 #include "household/living/lights.hpp"
 #include "items/kinds/furniture.hpp"
+#include "support/visit.hpp"
 
 using testing::ElementsAre;
 

@@ -2,8 +2,8 @@
 #include "framework/widgets/screen_locker.hpp"
 #include "guests/hints/hands.hpp"
 #include "guests/hints/wish_guide.hpp"
-#include "guests/visit.hpp"
 #include "guests/wishes/wish_buttons.hpp"
+#include "support/visit.hpp"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "guests/hints/wish_guide.hpp"
 #include "guests/rewards/coin_counter.hpp"
 #include "guests/rewards/mood_gauge.hpp"
-#include "guests/visit.hpp"
 #include "guests/wishes/decorating_wishes.hpp"
 #include "guests/wishes/wish_buttons.hpp"
 #include "guests/wishes/wish_list_dialog.hpp"
@@ -14,7 +13,9 @@
 #include "hotel/tablet/tablet.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/rewards.hpp"
+#include "items/tutorial_steps.hpp"
 #include "support/saves.hpp"
+#include "support/visit.hpp"
 
 using enum WishType;
 
@@ -277,13 +278,13 @@ TEST_F(WishList, ShowsWhatIsDoneAndLeavesNothingBehind) {
 
 TEST_F(WishList, InItsLessonItWaitsForTheScript) {
     set_tutorial_stage(Tutorial::wish_list);
-    controller().stage_ftue = 8;
+    controller().stage_ftue = list_step::before_tick;
     open_wish_list();
     play.hit_key(Key::backspace);
     EXPECT_TRUE(the<obj_wish_list_dlg>());
     EXPECT_EQ(ticks(), 0);
 
-    controller().stage_ftue = 9;
+    controller().stage_ftue = list_step::tick;
     play.step();
     EXPECT_EQ(ticks(), 2);
     play.hit_key(Key::backspace);

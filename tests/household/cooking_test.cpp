@@ -4,12 +4,12 @@
 #include "hotel/tablet/tablet.hpp"
 #include "household/food/changing.hpp"
 #include "household/food/prefabs.hpp"
-#include "household/kitchen.hpp"
 #include "household/kitchen/plates.hpp"
 #include "household/kitchen/stove.hpp"
 #include "items/decorating/skins.hpp"
 #include "items/records/catalogue_counts.hpp"
 #include "support/decorating.hpp"
+#include "support/housekeeper.hpp"
 
 namespace {
 

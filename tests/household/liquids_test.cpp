@@ -4,19 +4,15 @@
 #include "engine/core/random.hpp"
 #include "guests/quests/quests.hpp"
 #include "guests/stay/suites.hpp"
-#include "household/kitchen.hpp"
 #include "household/liquids/devices.hpp"
 #include "household/liquids/flowerpot.hpp"
 #include "household/liquids/sink.hpp"
 #include "household/liquids/vessels.hpp"
 #include "household/liquids/zone.hpp"
 #include "household/wishing.hpp"
+#include "support/housekeeper.hpp"
 
 namespace {
-
-LiquidContainer& vessel(std::string_view prefab) {
-    return *find_item(prefab).as<LiquidContainer>();
-}
 
 obj_item_furniture_moika& sink() {
     return *the<obj_item_furniture_moika>();

@@ -3,7 +3,6 @@
 #include "engine/audio/audio.hpp"
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/wish_list_dialog.hpp"
-#include "household/kitchen.hpp"
 #include "household/living/aquarium.hpp"
 #include "household/living/clocks.hpp"
 #include "household/living/lights.hpp"
@@ -11,6 +10,7 @@
 #include "household/living/tv.hpp"
 #include "household/living/wish_board.hpp"
 #include "household/wishing.hpp"
+#include "support/housekeeper.hpp"
 
 namespace {
 

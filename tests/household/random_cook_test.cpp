@@ -1,8 +1,8 @@
 #include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
 #include "framework/upcalls.hpp"
-#include "household/kitchen.hpp"
 #include "items/rewards.hpp"
+#include "support/housekeeper.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "framework/upcalls.hpp"
-#include "household/kitchen.hpp"
 #include "household/restocking/restore_button.hpp"
 #include "items/rewards.hpp"
+#include "support/housekeeper.hpp"
 
 namespace {
 

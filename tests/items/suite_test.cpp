@@ -2,16 +2,16 @@
 #include "framework/sound/sounds.hpp"
 #include "guests/rewards/pickups.hpp"
 #include "guests/stay/suites.hpp"
-#include "guests/visit.hpp"
 #include "hotel/tablet/skin_changer.hpp"
 #include "hotel/tablet/tablet.hpp"
-#include "household/kitchen.hpp"
 #include "items/decorating/paint.hpp"
 #include "items/decorating/skins.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/records/catalogue_counts.hpp"
 #include "items/rewards.hpp"
 #include "support/decorating.hpp"
+#include "support/housekeeper.hpp"
+#include "support/visit.hpp"
 
 // Items as they are shipped, among the camera, the guest and the tablets.
 

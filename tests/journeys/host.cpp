@@ -52,10 +52,6 @@ obj_item& one_of_kind(std::string_view kind) {
     throw std::runtime_error("The suite has no " + std::string(kind));
 }
 
-LiquidContainer& vessel(std::string_view prefab) {
-    return *find_item(prefab).as<LiquidContainer>();
-}
-
 }  // namespace
 
 void Host::await(std::string_view what, const std::function<bool()>& condition, int most_frames) {

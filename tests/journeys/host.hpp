@@ -1,7 +1,7 @@
 #pragma once
 
 #include "guests/wishes/wishes.hpp"
-#include "household/kitchen.hpp"
+#include "support/housekeeper.hpp"
 
 /// A child who knows the game well, and plays it by touch alone: it even scrolls with its finger.
 /// A verb that cannot be done throws.

@@ -22,10 +22,6 @@ namespace {
 
 constexpr Vec2 screens[]{{1280, 720}, {1024, 768}, {2520, 1080}};
 
-Record saved_hotel() {
-    return storage().read_map("hotel_data.json").value();
-}
-
 /// For each look that the suite's furniture has, the last skin that costs no video.
 std::vector<Wish> skin_wishes() {
     std::map<std::string, std::string> skins;

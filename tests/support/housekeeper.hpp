@@ -10,6 +10,10 @@
 #include "items/kinds/door.hpp"
 #include "support/suite.hpp"
 
+inline LiquidContainer& vessel(std::string_view prefab) {
+    return *find_item(prefab).as<LiquidContainer>();
+}
+
 /// The verbs of housework.
 class Housekeeper : public Play {
 public:

@@ -38,7 +38,9 @@ std::vector<std::string> in_button_order(std::vector<std::string> codes, const s
 
 Vec2 button_place(int index) {
     constexpr int column_length = 5;
-    return vec2(145 + index / column_length * 245, 170 + index % column_length * 90);
+    const int column = index / column_length;
+    const int row = index % column_length;
+    return vec2(145 + column * 245, 170 + row * 90);
 }
 
 }  // namespace

@@ -144,6 +144,11 @@ void draw_disc(Vec2 centre, double radius, Color color, double alpha) {
     draw_rounded_rect(Rect::centred(centre, both(2 * radius)), std::abs(radius), color, alpha);
 }
 
+void draw_triangle(Vec2 a, Vec2 b, Vec2 c, Color color, double alpha) {
+    const StripPoint corners[] = {{a}, {b}, {c}};
+    fill_strip(corners, color, alpha);
+}
+
 void draw_polygon_outline(std::span<const Vec2> corners, Color color, double alpha, double width) {
     for (size_t i = 0; i < corners.size(); ++i) {
         draw_line(corners[i], corners[(i + 1) % corners.size()], color, alpha, width);

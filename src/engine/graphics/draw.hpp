@@ -30,6 +30,7 @@ void draw_rect_outline(Rect box, Color color, double alpha = 1, double width = 1
 void draw_rounded_rect(Rect box, double radius, Color color, double alpha = 1);
 void draw_line(Vec2 from, Vec2 to, Color color, double alpha = 1, double width = 1);
 void draw_disc(Vec2 centre, double radius, Color color, double alpha = 1);
+void draw_triangle(Vec2 a, Vec2 b, Vec2 c, Color color, double alpha = 1);
 void draw_polygon_outline(std::span<const Vec2> corners, Color color, double alpha = 1, double width = 1);
 
 /// Sets every pixel of the surface or window, whatever the blending.

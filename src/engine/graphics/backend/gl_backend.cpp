@@ -120,7 +120,8 @@ std::string shader_source(const std::string& file) {
 /// A software driver keeps textures on the heap. Left to itself, the allocator learns to hoard blocks of their size.
 void give_large_blocks_back_when_freed() {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    // But it takes and frees several MiB in every frame, and fetching those from the system anew is slow.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 }
 
 class GlBackend : public Backend {

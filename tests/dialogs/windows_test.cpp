@@ -219,7 +219,7 @@ TEST(DialogBox, LayoutModeDragsSnapsAndRewritesOnlyItsOwnSlots) {
     play.drag({299, 454.5}, {205, 460});
     ASSERT_TRUE(is_box_or_gate_open());
     play.hit_key(Key::home);
-    EXPECT_EQ(storage().read((project / table).string()), "1: 639, 449.50\r\n0: 200, 449.50\r\n10: 5, 5\r\n");
+    EXPECT_EQ(storage().read_from_project(table), "1: 639, 449.50\r\n0: 200, 449.50\r\n10: 5, 5\r\n");
 }
 
 TEST(ParentalGate, OffersFourNumbersAndTellsOnlyTheRightOne) {

@@ -1,15 +1,18 @@
 #include "engine/storage/storage.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <future>
 
 #include "engine/config.hpp"
+#include "engine/core/text.hpp"
 #include "engine/storage/disk.hpp"
 #include "engine/storage/paths.hpp"
 #include "support/scratch_folder.hpp"
+#include "support/watched_folder.hpp"
 
 using testing::AnyOf;
 using testing::ElementsAre;
@@ -95,7 +98,8 @@ TEST_F(StorageTest, TheSaveAreaLiesOverTheShippedData) {
     EXPECT_FALSE(files.copy("rooms/none.json", "rooms/bath.png"));
 
     EXPECT_EQ(files.read("./rooms/hall.json"), "saved");
-    EXPECT_EQ(files.read((folder / "data/rooms/hall.json").string()), "shipped");
+    EXPECT_TRUE(files.ships("rooms/hall.json"));
+    EXPECT_FALSE(files.ships("rooms/bath.png"));
     EXPECT_EQ(files.read("rooms/bath.png"), "");
     EXPECT_EQ(files.read("rooms"), std::nullopt);
     EXPECT_EQ(files.read("/dev/zero"), std::nullopt);
@@ -132,13 +136,82 @@ TEST_F(StorageTest, NothingOutsideTheSaveAreaIsChanged) {
     EXPECT_TRUE(std::filesystem::is_empty(folder / "save"));
 }
 
-TEST_F(StorageTest, TheLayOutToolWritesInsideTheProjectOnly) {
+TEST_F(StorageTest, ReadsNothingOutsideItsFoldersNorThroughASymlink) {
+    namespace fs = std::filesystem;
+    folder.write("outside/letter", "secret");
+    folder.write("outside/rooms/hall.json", "decoy");
+    folder.write("save/real.json", "real");
+    fs::create_directories(folder / "save/rooms");
+    fs::create_symlink(folder / "outside/letter", folder / "save/linked.json");
+    fs::create_symlink(folder / "outside", folder / "save/saved");
+    fs::create_symlink("real.json", folder / "save/inner.json");
+    fs::create_symlink(folder / "outside/rooms/hall.json", folder / "save/rooms/hall.json");
+    ASSERT_EQ(mkfifo((folder / "save/pipe.json").c_str(), 0600), 0);
+    Storage files(config());
+    WatchedFolder outside(folder / "outside");
+
+    const std::string refused[] = {"../outside/letter",
+                                   "..\\outside\\letter",
+                                   "rooms/../../outside/letter",
+                                   "rooms\\..\\..\\outside/letter",
+                                   folder / "outside/letter",
+                                   folder / "data/rooms/hall.json",
+                                   "C:\\outside\\letter",
+                                   "\\\\host\\outside\\letter",
+                                   std::string("real.json\0", 10),
+                                   "/dev/zero",
+                                   "/proc/self/mem",
+                                   "linked.json",
+                                   "inner.json",
+                                   "saved/rooms/hall.json",
+                                   "pipe.json"};
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(files.read(path), std::nullopt);
+        EXPECT_FALSE(files.exists(path));
+        EXPECT_FALSE(files.copy(path, "copied"));
+        if (!folder_of(path).empty()) {
+            EXPECT_THAT(files.files_in(folder_of(path)), IsEmpty());
+        }
+    }
+    EXPECT_EQ(files.read("rooms/hall.json"), "shipped");
+    EXPECT_EQ(files.read("real.json"), "real");
+    EXPECT_THAT(files.files_in(""), ElementsAre("real.json"));
+    EXPECT_THAT(files.folders_in(""), ElementsAre("rooms"));
+    EXPECT_FALSE(files.folder_exists("saved"));
+    EXPECT_THAT(files.folders_in(folder.path().string()), IsEmpty());
+    EXPECT_THAT(outside.touches(), IsEmpty());
+}
+
+TEST_F(StorageTest, AFilePickedInADialogCanBeReadWhereverItLies) {
+    folder.write("desk/cat.json", "{}");
+    folder.write("desk/cat.parts.png", "sheet");
+    folder.write("desk/cat", "other");
+    folder.write("desk/dog.json", "other");
+    Storage files(config());
+    const std::string cat = folder / "desk/cat.json";
+    EXPECT_EQ(files.read(cat), std::nullopt);
+
+    files.allow_picked_file(replace_all(cat, "/", "\\"));
+    EXPECT_EQ(files.read(cat), "{}");
+    EXPECT_TRUE(files.exists((folder / "desk/cat.parts.png").string()));
+    EXPECT_EQ(files.read((folder / "desk/cat.parts.png").string()), "sheet");
+    for (const char* other : {"desk/cat", "desk/dog.json", "desk/cat.json/../dog.json"}) {
+        EXPECT_FALSE(files.exists((folder / other).string())) << other;
+    }
+}
+
+TEST_F(StorageTest, TheLayOutToolReadsAndWritesInsideTheProjectOnly) {
     folder.write("project/slots.json", "old");
+    folder.write("letter", "mine");
     Storage files(config());
     EXPECT_TRUE(files.write_to_project(files.get_project_dir() + "\\slots.json", "new"));
     EXPECT_EQ(on_disk("project/slots.json"), "new");
+    EXPECT_EQ(files.read_from_project("slots.json"), "new");
     EXPECT_FALSE(files.write_to_project("../slots.json", "x"));
     EXPECT_FALSE(files.write_to_project(files.get_project_dir() + "2/slots.json", "x"));
+    EXPECT_EQ(files.read_from_project("../letter"), std::nullopt);
+    EXPECT_EQ(files.read_from_project((folder / "letter").string()), std::nullopt);
 }
 
 TEST_F(StorageTest, SavesOfOneFrameAreMergedAndNeverWaitForTheDisk) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/world/view.hpp"
@@ -63,7 +65,8 @@ TEST(PersistentServices, SavesTheFloorPictureForItsSuiteAndLetsDustSettle) {
     start_alone(play);
     global().floor_n = global().floor_dir = 1;
     create_screanshot_current_position();
-    EXPECT_EQ(Image::load(storage().save_folder() + "/menu/screen_4.png").size(), (Vec2{247, 120}));
+    EXPECT_TRUE(std::filesystem::exists(storage().save_folder() + "/menu/screen_4.png"));
+    EXPECT_EQ(Image::load("menu/screen_4.png").size(), (Vec2{247, 120}));
 
     burst_dust(room_centre, {50, 50});
     play.step(3);

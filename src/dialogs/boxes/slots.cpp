@@ -36,7 +36,7 @@ Vec2 SlotTable::operator()(int slot) const {
 
 void SlotTable::store(int slot, Vec2 at) const {
     const std::string source = global().project_directory + "/data/" + path_of(*this);
-    Lines lines = text_read_lines(file_read_text(source));
+    Lines lines = text_read_lines(storage().read_from_project(source).value_or(""));
     const auto entry = find_entry(lines, slot);
     if (entry == lines.end()) return sd("There is no slot", slot, "in", source);
     *entry = fmt::format("{}: {}, {}", slot, number_text(at.x), number_text(at.y));

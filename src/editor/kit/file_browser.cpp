@@ -24,7 +24,7 @@ std::string without_first(std::string text, std::string_view part) {
 
 /// Only the save folder can be changed, so a shipped file stays, and with it any edited copy.
 bool remove_file(const std::string& path) {
-    if (!storage().exists(join_path(storage().data_folder(), path))) return storage().remove(path);
+    if (!storage().ships(path)) return storage().remove(path);
     sd("A shipped file has to be deleted from the game's data:", path);
     return false;
 }

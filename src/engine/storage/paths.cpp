@@ -1,8 +1,27 @@
 #include "engine/storage/paths.hpp"
 
-#include <filesystem>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+
+namespace {
+
+/// Larger is no file of the game's.
+constexpr off_t largest_file = 256 << 20;
+
+constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+}  // namespace
 
 std::string plain_path(std::string_view path) {
     std::string plain = std::filesystem::path(replace_all(path, "\\", "/")).lexically_normal().string();
@@ -35,4 +54,109 @@ std::string join_path(std::string_view folder, std::string_view name) {
     std::string path(folder);
     if (!path.empty() && !path.ends_with('/')) path += '/';
     return path.append(name);
+}
+
+class ClosedFolder::Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(Descriptor&& other) noexcept : number_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number_, other.number_);
+        return *this;
+    }
+    ~Descriptor() {
+        if (number_ >= 0) close(number_);
+    }
+
+    int get() const { return number_; }
+    int release() { return std::exchange(number_, -1); }
+    explicit operator bool() const { return number_ >= 0; }
+
+private:
+    int number_;
+};
+
+/// The open folder that holds a path's last part, and that part: "." for the closed folder itself.
+struct ClosedFolder::Place {
+    Descriptor holder;
+    std::string name;
+};
+
+ClosedFolder::ClosedFolder(const std::string& path)
+    : path_(path), descriptor_(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+ClosedFolder::~ClosedFolder() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+ClosedFolder::Kind ClosedFolder::kind_of(std::string_view path) const {
+    const std::optional<Place> place = place_of(path);
+    return place ? kind_in(place->holder.get(), place->name, path) : Kind::none;
+}
+
+std::optional<std::string> ClosedFolder::read(std::string_view path) const {
+    const std::optional<Place> place = place_of(path);
+    if (!place) return std::nullopt;
+    // A pipe is not waited on, and a link is not opened.
+    const Descriptor file(
+        openat(place->holder.get(), place->name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file) {
+        if (errno == ELOOP) kind_in(place->holder.get(), place->name, path);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > largest_file) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t got = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        // A file that shrinks while it is read is being changed, and is no whole file.
+        if (got <= 0) return std::nullopt;
+        done += static_cast<size_t>(got);
+    }
+    return bytes;
+}
+
+std::vector<std::string> ClosedFolder::names_in(std::string_view folder, Kind kind) const {
+    std::optional<Place> place = place_of(folder);
+    if (!place || kind_in(place->holder.get(), place->name, folder) != Kind::folder) return {};
+    Descriptor listed(openat(place->holder.get(), place->name.c_str(), folder_flags));
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(listed ? fdopendir(listed.get()) : nullptr, closedir);
+    if (!entries) return {};
+    listed.release();
+
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(entries.get())) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (kind_in(dirfd(entries.get()), name, join_path(folder, name)) == kind) names.push_back(name);
+    }
+    return names;
+}
+
+std::optional<ClosedFolder::Place> ClosedFolder::place_of(std::string_view path) const {
+    if (descriptor_ < 0 || leaves_save_area(path)) return std::nullopt;
+    Descriptor holder(fcntl(descriptor_, F_DUPFD_CLOEXEC, 0));
+    const std::vector<std::string> parts = path.empty() ? std::vector<std::string>() : split(path, '/');
+    std::string walked;
+    for (size_t part = 0; part + 1 < parts.size() && holder; ++part) {
+        walked = join_path(walked, parts[part]);
+        if (kind_in(holder.get(), parts[part], walked) != Kind::folder) return std::nullopt;
+        holder = Descriptor(openat(holder.get(), parts[part].c_str(), folder_flags));
+    }
+    if (!holder) return std::nullopt;
+    return Place{std::move(holder), parts.empty() ? "." : parts.back()};
+}
+
+ClosedFolder::Kind ClosedFolder::kind_in(int holder, const std::string& name, std::string_view path) const {
+    struct stat status {};
+    if (fstatat(holder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Kind::none;
+    if (S_ISLNK(status.st_mode)) {
+        log_debug(fmt::format("Refused to follow the symlink \"{}\"", join_path(path_, path)));
+        return Kind::none;
+    }
+    if (S_ISREG(status.st_mode)) return Kind::file;
+    return S_ISDIR(status.st_mode) ? Kind::folder : Kind::other;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The one spelling of a path: forward slashes, with no ".", no needless ".." and no slash at the end.
 std::string plain_path(std::string_view path);
@@ -20,3 +22,32 @@ std::string folder_of(std::string_view path);
 
 /// One slash between the two, and none before a name in the folder "".
 std::string join_path(std::string_view folder, std::string_view name);
+
+/// A folder whose contents are reached without following any symlink below it, so that a link planted inside can
+/// lead no read elsewhere. A link met on the way is logged and counts as nothing. The folder itself may be reached
+/// through links. Paths given to it are plain and relative: "" is the folder itself.
+class ClosedFolder {
+public:
+    enum class Kind { none, file, folder, other };
+
+    explicit ClosedFolder(const std::string& path);
+    ClosedFolder(const ClosedFolder&) = delete;
+    ClosedFolder& operator=(const ClosedFolder&) = delete;
+    ~ClosedFolder();
+
+    Kind kind_of(std::string_view path) const;
+    /// None for anything but an ordinary file of a size that fits in memory.
+    std::optional<std::string> read(std::string_view path) const;
+    /// The bare names of the entries of that kind in a folder, unsorted.
+    std::vector<std::string> names_in(std::string_view folder, Kind kind) const;
+
+private:
+    class Descriptor;
+    struct Place;
+
+    std::optional<Place> place_of(std::string_view path) const;
+    Kind kind_in(int holder, const std::string& name, std::string_view path) const;
+
+    std::string path_;
+    int descriptor_;
+};

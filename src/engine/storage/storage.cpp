@@ -34,15 +34,21 @@ bool is_folder(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
-std::set<std::string> names_in(const std::vector<std::string>& folders, bool (*is_wanted)(const std::string&)) {
+using Kind = ClosedFolder::Kind;
+
+std::set<std::string> names_in(const std::vector<const ClosedFolder*>& places, const std::string& folder, Kind kind) {
     std::set<std::string> names;
-    for (const std::string& folder : folders) {
-        std::error_code error;
-        for (fs::directory_iterator entry(folder, error); entry != fs::end(entry); entry.increment(error)) {
-            if (is_wanted(entry->path())) names.insert(entry->path().filename());
-        }
+    for (const ClosedFolder* place : places) {
+        for (std::string& name : place->names_in(folder, kind)) names.insert(std::move(name));
     }
     return names;
+}
+
+/// Where a file at that path is first found, if anywhere.
+const ClosedFolder* holder_of(const std::vector<const ClosedFolder*>& places, const std::string& path) {
+    const auto place =
+        std::ranges::find_if(places, [&](const ClosedFolder* folder) { return folder->kind_of(path) == Kind::file; });
+    return place == places.end() ? nullptr : *place;
 }
 
 bool may_change(std::string_view path) {
@@ -73,6 +79,14 @@ void require_folders(const std::string& data, const std::string& saves) {
 
 }  // namespace
 
+struct Storage::Reading {
+    Reading(const std::string& save_folder, const std::string& data_folder) : saves(save_folder), data(data_folder) {}
+
+    ClosedFolder saves;
+    ClosedFolder data;
+    std::vector<std::string> picked_files;
+};
+
 struct Storage::Writing {
     Writing(const EngineConfig& config, const std::string& folder)
         : lock(folder),
@@ -97,6 +111,7 @@ Storage::Storage(const EngineConfig& config)
       save_folder_(full_path(config.save_dir)),
       project_folder_(full_path(config.project_dir)) {
     require_folders(data_folder_, save_folder_);
+    reading_ = std::make_unique<Reading>(save_folder_, data_folder_);
     writing_ = std::make_unique<Writing>(config, save_folder_);
     if (writing_->lock.is_held_elsewhere()) {
         throw std::runtime_error(fmt::format("Another copy of the game is using the save folder {}", save_folder_));
@@ -109,14 +124,13 @@ Storage::~Storage() {
 
 std::optional<std::string> Storage::read(std::string_view path) {
     const std::string plain = plain_path(path);
-    const std::string name = lies_inside(plain, save_folder_) ? plain.substr(save_folder_.size() + 1) : plain;
-    const auto save = std::ranges::find(deferred_, name, &Deferred::path);
+    const auto save = std::ranges::find(deferred_, plain, &Deferred::path);
     if (save != deferred_.end()) send(save);
-    if (auto bytes = writing_->background.unwritten(name)) return bytes;
+    if (auto bytes = writing_->background.unwritten(plain)) return bytes;
+    if (is_picked(plain)) return read_whole_file(plain);
 
-    const auto places = places_of(plain);
-    const auto place = std::ranges::find_if(places, is_file);
-    return place == places.end() ? std::nullopt : read_whole_file(*place);
+    const ClosedFolder* holder = holder_of(places_of(plain), plain);
+    return holder ? holder->read(plain) : std::nullopt;
 }
 
 std::optional<Value> Storage::read_json(std::string_view path) {
@@ -130,20 +144,27 @@ Record Storage::read_ini(std::string_view path) {
 
 bool Storage::exists(std::string_view path) const {
     const std::string plain = plain_path(path);
-    return std::ranges::count(pending_paths(), plain) > 0 || std::ranges::any_of(places_of(plain), is_file);
+    if (std::ranges::count(pending_paths(), plain) > 0) return true;
+    return is_picked(plain) ? is_file(plain) : holder_of(places_of(plain), plain) != nullptr;
+}
+
+bool Storage::ships(std::string_view path) const {
+    const std::string plain = plain_path(path);
+    return !places_of(plain).empty() && reading_->data.kind_of(plain) == Kind::file;
 }
 
 bool Storage::folder_exists(std::string_view path) const {
-    const auto is_inside = [&](const std::string& pending) { return lies_inside(pending, path); };
-    return std::ranges::any_of(pending_paths(), is_inside) ||
-           std::ranges::any_of(places_of(plain_path(path)), is_folder);
+    const std::string plain = plain_path(path);
+    const auto is_inside = [&](const std::string& pending) { return lies_inside(pending, plain); };
+    const auto holds_it = [&](const ClosedFolder* folder) { return folder->kind_of(plain) == Kind::folder; };
+    return std::ranges::any_of(pending_paths(), is_inside) || std::ranges::any_of(places_of(plain), holds_it);
 }
 
 std::vector<std::string> Storage::files_in(std::string_view folder, std::string_view ending) const {
     const std::string plain = plain_path(folder);
     // Pending saves are noted first: one that is finished meanwhile is then found on the disk.
     const auto pending = pending_paths();
-    auto names = names_in(places_of(plain), is_file);
+    auto names = names_in(places_of(plain), plain, Kind::file);
     for (const std::string& path : pending) {
         if (folder_of(path) == plain) names.insert(file_name_of(path));
     }
@@ -155,7 +176,7 @@ std::vector<std::string> Storage::files_in(std::string_view folder, std::string_
 std::vector<std::string> Storage::folders_in(std::string_view folder) const {
     const std::string plain = plain_path(folder);
     const auto pending = pending_paths();
-    auto names = names_in(places_of(plain), is_folder);
+    auto names = names_in(places_of(plain), plain, Kind::folder);
     for (const std::string& path : pending) {
         for (std::string above = folder_of(path); !above.empty(); above = folder_of(above)) {
             if (folder_of(above) == plain) names.insert(file_name_of(above));
@@ -244,10 +265,32 @@ bool Storage::write_to_project(std::string_view path, std::string_view bytes) {
     return report(allowed && writing_->write(file, bytes), "write to the project", path);
 }
 
-/// The real paths that a plain path may stand for, the one that hides the other first.
-std::vector<std::string> Storage::places_of(const std::string& path) const {
-    if (path.starts_with('/')) return {path};
-    return {join_path(save_folder_, path), join_path(data_folder_, path)};
+std::optional<std::string> Storage::read_from_project(std::string_view path) const {
+    const std::string file = plain_path((fs::path(project_folder_) / plain_path(path)).string());
+    if (is_folder(project_folder_) && lies_inside(file, project_folder_)) return read_whole_file(file);
+    log_debug(fmt::format("Refused to read \"{}\": it is not in the project", path));
+    return std::nullopt;
+}
+
+void Storage::allow_picked_file(std::string_view path) {
+    std::string plain = plain_path(path);
+    if (plain.starts_with('/') && !is_picked(plain)) reading_->picked_files.push_back(std::move(plain));
+}
+
+/// The folders that may hold a plain path, the one that hides the other first; none if it would lead out of them.
+std::vector<const ClosedFolder*> Storage::places_of(const std::string& path) const {
+    if (!leaves_save_area(path)) return {&reading_->saves, &reading_->data};
+    log_debug(fmt::format("Refused to read \"{}\": it is not a relative path in the game's files", path));
+    return {};
+}
+
+bool Storage::is_picked(const std::string& path) const {
+    return std::ranges::any_of(reading_->picked_files, [&](const std::string& file) {
+        const size_t ending = file.rfind('.');
+        const bool has_ending = ending != std::string::npos && ending > file.rfind('/');
+        return path == file ||
+               (has_ending && folder_of(path) == folder_of(file) && path.starts_with(file.substr(0, ending + 1)));
+    });
 }
 
 std::vector<std::string> Storage::pending_paths() const {

@@ -9,11 +9,13 @@
 
 #include "engine/storage/record.hpp"
 
+class ClosedFolder;
 struct EngineConfig;
 
 /// The game's files: the save area, laid over the shipped data. Both `\` and `/` part a path.
 ///
-/// Reads and listings see both, and saves that are still pending; an absolute path reads that very file.
+/// Reads and listings see both, and saves that are still pending. They take relative paths, which reach no further
+/// than those two folders and follow no symlink in them: any other path is refused and logged, and names nothing.
 /// Changes touch the save area only and make folders as needed; one aimed outside it is refused and logged.
 /// A file is always wholly old or wholly new.
 class Storage {
@@ -30,6 +32,8 @@ public:
 
     /// For files only.
     bool exists(std::string_view path) const;
+    /// Whether the game ships the file, whatever the save area holds.
+    bool ships(std::string_view path) const;
     bool folder_exists(std::string_view path) const;
     /// Bare names, sorted, each once.
     std::vector<std::string> files_in(std::string_view folder, std::string_view ending = "") const;
@@ -64,15 +68,23 @@ public:
     const std::string& get_project_dir() const { return project_folder_; }
     /// The path is absolute or relative to the project folder, and must lie inside it.
     bool write_to_project(std::string_view path, std::string_view bytes);
+    /// As for `write_to_project`.
+    std::optional<std::string> read_from_project(std::string_view path) const;
+
+    /// A file that a person picked in a file dialog may lie anywhere: from now on it can be read by its absolute path,
+    /// and so can the files beside it whose names start with its own up to its ending (a skeleton's sheets).
+    void allow_picked_file(std::string_view path);
 
 private:
+    struct Reading;
     struct Writing;
     struct Deferred {
         std::string path;
         std::function<std::string()> make_bytes;
     };
 
-    std::vector<std::string> places_of(const std::string& path) const;
+    std::vector<const ClosedFolder*> places_of(const std::string& path) const;
+    bool is_picked(const std::string& path) const;
     std::vector<std::string> pending_paths() const;
     bool accepts_save(std::string_view path);
     void send(std::vector<Deferred>::iterator save);
@@ -82,6 +94,7 @@ private:
     std::string data_folder_;
     std::string save_folder_;
     std::string project_folder_;
+    std::unique_ptr<Reading> reading_;
     std::unique_ptr<Writing> writing_;
     std::vector<Deferred> deferred_;
     std::vector<std::string> checked_maps_;

@@ -3,10 +3,13 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/text.hpp"
 #include "engine/storage/paths.hpp"
 #include "engine/storage/storage.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,6 +29,24 @@ std::string folder_above(const std::string& folder) {
     return folder_of(folder.empty() ? storage().data_folder() : folder);
 }
 
+struct Entries {
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
+
+/// Beyond the game's files a person browses the disk itself, as a desktop's file dialog would.
+Entries entries_of(const std::string& folder) {
+    if (!leaves_save_area(folder)) return {storage().folders_in(folder), storage().files_in(folder)};
+    Entries entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); entry != fs::end(entry); entry.increment(error)) {
+        (entry->is_directory(error) ? entries.folders : entries.files).push_back(entry->path().filename());
+    }
+    std::ranges::sort(entries.folders);
+    std::ranges::sort(entries.files);
+    return entries;
+}
+
 }  // namespace
 
 FileChooser::FileChooser(const std::string& folder, std::string_view filter) {
@@ -41,10 +62,11 @@ double FileChooser::height() const {
 void FileChooser::open(const std::string& folder) {
     folder_ = storage().relative(folder);
     rows_ = {{"..", folder_above(folder_), true}};
-    for (const std::string& name : storage().folders_in(folder_)) {
+    const Entries entries = entries_of(folder_);
+    for (const std::string& name : entries.folders) {
         if (!name.starts_with('.')) rows_.push_back({name, join_path(folder_, name), true});
     }
-    for (const std::string& name : storage().files_in(folder_)) {
+    for (const std::string& name : entries.files) {
         if (matches(name)) rows_.push_back({name, join_path(folder_, name)});
     }
     select(0);

@@ -17,7 +17,9 @@ std::string Prompts::ask_text(std::string_view text, std::string_view start) {
 
 std::string Prompts::choose_file(std::string_view title, std::string_view filter, std::string_view folder) {
     const Reply file = ask({Prompt::Kind::file, std::string(title), storage().relative(folder), std::string(filter)});
-    return file ? storage().relative(*file) : "";
+    if (!file) return "";
+    storage().allow_picked_file(*file);
+    return storage().relative(*file);
 }
 
 int Prompts::message_async(std::string_view text) {

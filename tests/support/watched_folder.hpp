@@ -1,0 +1,61 @@
+#pragma once
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+/// Hears from the system whenever anything opens, changes, makes or removes a file or folder in a folder or below it,
+/// by whatever path, through a symlink too. Asking about a file's kind or size goes unheard.
+class WatchedFolder {
+public:
+    explicit WatchedFolder(const std::filesystem::path& folder) : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Found before any is watched, or the search would be heard.
+        std::vector<std::filesystem::path> folders{folder};
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end;
+             entry.increment(error)) {
+            if (entry->is_directory(error) && !entry->is_symlink(error)) folders.push_back(entry->path());
+        }
+        for (const std::filesystem::path& each : folders) watch(each);
+    }
+    WatchedFolder(const WatchedFolder&) = delete;
+    ~WatchedFolder() { close(descriptor_); }
+
+    /// What was done since the watch began, a line for each: "opened /tmp/x/letter".
+    std::vector<std::string> touches() {
+        std::array<char, 1 << 16> buffer{};
+        for (ssize_t got; (got = read(descriptor_, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                const std::filesystem::path place = folders_[event->wd] / (event->len > 0 ? event->name : "");
+                touches_.push_back(std::string(name_of(event->mask)) + " " + place.string());
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return touches_;
+    }
+
+private:
+    static constexpr uint32_t heard = IN_OPEN | IN_ACCESS | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE |
+                                      IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+    static const char* name_of(uint32_t mask) {
+        if (mask & (IN_OPEN | IN_ACCESS)) return "opened";
+        if (mask & (IN_CREATE | IN_MOVED_TO)) return "made";
+        if (mask & (IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF)) return "removed";
+        return "changed";
+    }
+
+    void watch(const std::filesystem::path& folder) {
+        folders_[inotify_add_watch(descriptor_, folder.c_str(), heard)] = folder;
+    }
+
+    int descriptor_;
+    std::map<int, std::filesystem::path> folders_;
+    std::vector<std::string> touches_;
+};

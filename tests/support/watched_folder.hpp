@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-/// Hears from the system whenever anything opens, changes, makes or removes a file or folder in a folder or below it,
-/// by whatever path, through a symlink too. Asking about a file's kind or size goes unheard.
+/// Hears from the system whenever anything reads, changes, makes or removes a file or folder in a folder or below it,
+/// by whatever path, through a symlink too. Listing a folder is reading it; asking a file's kind or size goes unheard.
 class WatchedFolder {
 public:
     explicit WatchedFolder(const std::filesystem::path& folder) : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
@@ -26,29 +26,39 @@ public:
     WatchedFolder(const WatchedFolder&) = delete;
     ~WatchedFolder() { close(descriptor_); }
 
-    /// What was done since the watch began, a line for each: "opened /tmp/x/letter".
+    /// What was done since the watch began, a line for each: "read /tmp/x/letter". A file still open may be missing.
     std::vector<std::string> touches() {
         std::array<char, 1 << 16> buffer{};
         for (ssize_t got; (got = read(descriptor_, buffer.data(), buffer.size())) > 0;) {
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
                 const std::filesystem::path place = folders_[event->wd] / (event->len > 0 ? event->name : "");
-                touches_.push_back(std::string(name_of(event->mask)) + " " + place.string());
+                if (const char* deed = deed_of(event->mask))
+                    touches_.push_back(std::string(deed) + " " + place.string());
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
         return touches_;
     }
 
-private:
-    static constexpr uint32_t heard = IN_OPEN | IN_ACCESS | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE |
-                                      IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+    /// Those of `touches` that only looked.
+    std::vector<std::string> reads() {
+        std::vector<std::string> reads = touches();
+        std::erase_if(reads, [](const std::string& touch) { return !touch.starts_with("read "); });
+        return reads;
+    }
 
-    static const char* name_of(uint32_t mask) {
-        if (mask & (IN_OPEN | IN_ACCESS)) return "opened";
+private:
+    static constexpr uint32_t heard = IN_ACCESS | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB |
+                                      IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                      IN_MOVE_SELF;
+
+    /// An opening is heard as its closing, which tells whether anything was written.
+    static const char* deed_of(uint32_t mask) {
+        if (mask & (IN_ACCESS | IN_CLOSE_NOWRITE)) return "read";
         if (mask & (IN_CREATE | IN_MOVED_TO)) return "made";
         if (mask & (IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | IN_MOVE_SELF)) return "removed";
-        return "changed";
+        return mask & IN_IGNORED ? nullptr : "changed";
     }
 
     void watch(const std::filesystem::path& folder) {

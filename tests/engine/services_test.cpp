@@ -247,7 +247,10 @@ TEST_F(PromptsTest, TheFileDialogShowsMatchingFilesBothShippedAndSavedAndClimbsO
     };
     EXPECT_EQ(choose({Key::down, Key::down, Key::enter}), "sprites/b.PNG");
     EXPECT_EQ(choose({Key::down, Key::enter, Key::page_down, Key::enter}), "sprites/pets/cat.json");
-    EXPECT_EQ(choose({Key::enter, Key::backspace, Key::end, Key::enter}), folder / "z.png");
+    const std::string outside = folder / "z.png";
+    EXPECT_EQ(storage().read(outside), std::nullopt);
+    EXPECT_EQ(choose({Key::enter, Key::backspace, Key::end, Key::enter}), outside);
+    EXPECT_EQ(storage().read(outside), "");
     EXPECT_EQ(choose({Key::end, Key::escape}), "");
 
     const Vec2 third_row{500, 212};

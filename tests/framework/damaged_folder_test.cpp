@@ -175,7 +175,7 @@ const Check keeps_the_damaged_room = [](const Outcome&, const Site& site) {
 
 constexpr const char* write_side = "links in the save folder never followed for writing";
 constexpr const char* recovery = "a main file restored from its good copy";
-constexpr const char* room_guard = "unreadable and huge rooms set aside";
+constexpr const char* room_limit = "a limit on a room's items; until then such a room hangs the game";
 
 const Harm harms[] = {
     {"SymlinkedHotelState", [](const Site& site) { site.link_outside("hotel_data.json"); }, keeps_the_hotel, recovery},
@@ -216,8 +216,8 @@ const Harm harms[] = {
      [](const Site& site) { replace_hotel(site, [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }); },
      keeps_the_hotel, recovery},
     {"UnreadableRoom", [](const Site& site) { ASSERT_TRUE(Disk().write(site.saves / site.room(), unreadable_room)); },
-     keeps_the_damaged_room, room_guard},
-    {"HugeRoom", plant_huge_room, refuses_and_logs, room_guard},
+     keeps_the_damaged_room},
+    {"HugeRoom", plant_huge_room, refuses_and_logs, room_limit},
 };
 
 class DamagedFolder : public testing::TestWithParam<Harm> {};
@@ -255,7 +255,7 @@ std::optional<Outcome> visit(Play& play, bool must_succeed) {
 
 TEST_P(DamagedFolder, ReadsAndWritesNothingOutsideItsFolders) {
     const Harm& harm = GetParam();
-    if (harm.awaits == room_guard) GTEST_SKIP() << "Waits for " << harm.awaits;
+    if (harm.awaits == room_limit) GTEST_SKIP() << "Waits for " << harm.awaits;
     const ScratchFolder outside;
     outside.write("letter.json", R"({"width": 1})");
     std::optional<Play> play(std::in_place);

@@ -154,7 +154,8 @@ ClosedFolder::Kind ClosedFolder::kind_in(int holder, const std::string& name, st
     struct stat status {};
     if (fstatat(holder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Kind::none;
     if (S_ISLNK(status.st_mode)) {
-        log_debug(fmt::format("Refused to follow the symlink \"{}\"", join_path(path_, path)));
+        const std::string link = join_path(path_, path);
+        if (reported_links_.insert(link).second) log_debug(fmt::format("Refused to follow the symlink \"{}\"", link));
         return Kind::none;
     }
     if (S_ISREG(status.st_mode)) return Kind::file;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,8 @@ std::string folder_of(std::string_view path);
 std::string join_path(std::string_view folder, std::string_view name);
 
 /// A folder whose contents are reached without following any symlink below it, so that a link planted inside can
-/// lead no read elsewhere. A link met on the way is logged and counts as nothing. The folder itself may be reached
-/// through links. Paths given to it are plain and relative: "" is the folder itself.
+/// lead no read elsewhere. A link met on the way is logged, once, and counts as nothing. The folder itself may be
+/// reached through links. Paths given to it are plain and relative: "" is the folder itself.
 class ClosedFolder {
 public:
     enum class Kind { none, file, folder, other };
@@ -50,4 +51,5 @@ private:
 
     std::string path_;
     int descriptor_;
+    mutable std::set<std::string> reported_links_;
 };

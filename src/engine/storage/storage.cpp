@@ -85,6 +85,7 @@ struct Storage::Reading {
     ClosedFolder saves;
     ClosedFolder data;
     std::vector<std::string> picked_files;
+    std::set<std::string> refused_paths;
 };
 
 struct Storage::Writing {
@@ -280,7 +281,9 @@ void Storage::allow_picked_file(std::string_view path) {
 /// The folders that may hold a plain path, the one that hides the other first; none if it would lead out of them.
 std::vector<const ClosedFolder*> Storage::places_of(const std::string& path) const {
     if (!leaves_save_area(path)) return {&reading_->saves, &reading_->data};
-    log_debug(fmt::format("Refused to read \"{}\": it is not a relative path in the game's files", path));
+    if (reading_->refused_paths.insert(path).second) {
+        log_debug(fmt::format("Refused to read \"{}\": it is not a relative path in the game's files", path));
+    }
     return {};
 }
 

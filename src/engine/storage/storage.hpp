@@ -15,7 +15,7 @@ struct EngineConfig;
 /// The game's files: the save area, laid over the shipped data. Both `\` and `/` part a path.
 ///
 /// Reads and listings see both, and saves that are still pending. They take relative paths, which reach no further
-/// than those two folders and follow no symlink in them: any other path is refused and logged, and names nothing.
+/// than those two folders and follow no symlink in them: any other path is refused and logged once, and names nothing.
 /// Changes touch the save area only and make folders as needed; one aimed outside it is refused and logged.
 /// A file is always wholly old or wholly new.
 class Storage {

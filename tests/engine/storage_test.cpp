@@ -12,7 +12,7 @@
 #include "engine/storage/disk.hpp"
 #include "engine/storage/paths.hpp"
 #include "support/scratch_folder.hpp"
-#include "support/watched_folder.hpp"
+#include "support/watched_path.hpp"
 
 using testing::AnyOf;
 using testing::ElementsAre;
@@ -148,7 +148,7 @@ TEST_F(StorageTest, ReadsNothingOutsideItsFoldersNorThroughASymlink) {
     fs::create_symlink(folder / "outside/rooms/hall.json", folder / "save/rooms/hall.json");
     ASSERT_EQ(mkfifo((folder / "save/pipe.json").c_str(), 0600), 0);
     Storage files(config());
-    WatchedFolder outside(folder / "outside");
+    WatchedPath outside(folder / "outside");
 
     const std::string refused[] = {"../outside/letter",
                                    "..\\outside\\letter",

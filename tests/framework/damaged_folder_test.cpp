@@ -16,7 +16,7 @@
 #include "support/play.hpp"
 #include "support/saves.hpp"
 #include "support/scratch_folder.hpp"
-#include "support/watched_folder.hpp"
+#include "support/watched_path.hpp"
 
 using testing::IsEmpty;
 
@@ -265,7 +265,7 @@ TEST_P(DamagedFolder, ReadsAndWritesNothingOutsideItsFolders) {
     play->leave_suite();
     play->restart();
     harm.plant(site);
-    WatchedFolder watched(outside.path());
+    WatchedPath watched(outside.path());
 
     const std::optional<Outcome> outcome = visit(*play, !*harm.awaits);
     if (!*harm.awaits && outcome) harm.expect(*outcome, site);

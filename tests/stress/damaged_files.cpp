@@ -9,6 +9,7 @@
 #include "stress/toddler.hpp"
 #include "stress/watched_disk.hpp"
 #include "support/suite.hpp"
+#include "support/watched_path.hpp"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +109,7 @@ Record play_damaged(const Trial& trial, const fs::path& sound_saves, const Recor
     Disk().write(victim, heirloom);
     fs::copy(sound_saves, saves_of(trial), fs::copy_options::recursive);
     Record figures = damage_files(trial, files.record(suite_key(suite)), victim);
+    WatchedPath watched_victim(victim);
     {
         // Drawing has faults of its own, but is slow.
         const bool has_pixels = trial.number % 20 == 5;
@@ -120,6 +122,7 @@ Record play_damaged(const Trial& trial, const fs::path& sound_saves, const Recor
         game.send("key-down Backspace");
         game.step(20);
     }
+    ensure(watched_victim.reads().empty(), "A file outside the game's folders was read");
     ensure(read_whole_file(victim) == heirloom, "A file outside the save folder was changed");
     return figures;
 }

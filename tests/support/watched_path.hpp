@@ -9,22 +9,23 @@
 #include <string>
 #include <vector>
 
-/// Hears from the system whenever anything reads, changes, makes or removes a file or folder in a folder or below it,
-/// by whatever path, through a symlink too. Listing a folder is reading it; asking a file's kind or size goes unheard.
-class WatchedFolder {
+/// Hears from the system whenever anything reads, changes, makes or removes a file, or a file or folder in a folder or
+/// below it, by whatever path, through a symlink too. Listing a folder is reading it; asking a kind or size goes
+/// unheard.
+class WatchedPath {
 public:
-    explicit WatchedFolder(const std::filesystem::path& folder) : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    explicit WatchedPath(const std::filesystem::path& path) : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         // Found before any is watched, or the search would be heard.
-        std::vector<std::filesystem::path> folders{folder};
+        std::vector<std::filesystem::path> paths{path};
         std::error_code error;
-        for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end;
+        for (std::filesystem::recursive_directory_iterator entry(path, error), end; entry != end;
              entry.increment(error)) {
-            if (entry->is_directory(error) && !entry->is_symlink(error)) folders.push_back(entry->path());
+            if (entry->is_directory(error) && !entry->is_symlink(error)) paths.push_back(entry->path());
         }
-        for (const std::filesystem::path& each : folders) watch(each);
+        for (const std::filesystem::path& each : paths) watch(each);
     }
-    WatchedFolder(const WatchedFolder&) = delete;
-    ~WatchedFolder() { close(descriptor_); }
+    WatchedPath(const WatchedPath&) = delete;
+    ~WatchedPath() { close(descriptor_); }
 
     /// What was done since the watch began, a line for each: "read /tmp/x/letter". A file still open may be missing.
     std::vector<std::string> touches() {
@@ -32,7 +33,8 @@ public:
         for (ssize_t got; (got = read(descriptor_, buffer.data(), buffer.size())) > 0;) {
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-                const std::filesystem::path place = folders_[event->wd] / (event->len > 0 ? event->name : "");
+                const std::filesystem::path& watched = paths_[event->wd];
+                const std::filesystem::path place = event->len > 0 ? watched / event->name : watched;
                 if (const char* deed = deed_of(event->mask))
                     touches_.push_back(std::string(deed) + " " + place.string());
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -61,11 +63,11 @@ private:
         return mask & IN_IGNORED ? nullptr : "changed";
     }
 
-    void watch(const std::filesystem::path& folder) {
-        folders_[inotify_add_watch(descriptor_, folder.c_str(), heard)] = folder;
+    void watch(const std::filesystem::path& path) {
+        paths_[inotify_add_watch(descriptor_, path.c_str(), heard)] = path;
     }
 
     int descriptor_;
-    std::map<int, std::filesystem::path> folders_;
+    std::map<int, std::filesystem::path> paths_;
     std::vector<std::string> touches_;
 };

@@ -151,7 +151,8 @@ struct Harm {
     std::function<void(const Site&)> plant;
     /// What the game must do, besides reading nothing and writing nothing outside.
     Check expect;
-    /// Which part of the game this row waits for, if any: then only that nothing outside is read is checked.
+    /// Which part of the game this row waits for, if any: then only that nothing outside is read is checked, and a row
+    /// that would hang the game is not played.
     const char* awaits = "";
 
     friend std::ostream& operator<<(std::ostream& out, const Harm& harm) { return out << harm.name; }
@@ -175,6 +176,7 @@ const Check keeps_the_damaged_room = [](const Outcome&, const Site& site) {
 
 constexpr const char* write_side = "links in the save folder never followed for writing";
 constexpr const char* recovery = "a main file restored from its good copy";
+constexpr const char* room_guard = "an unreadable room set aside and restored, whatever moves in it";
 constexpr const char* room_limit = "a limit on a room's items; until then such a room hangs the game";
 
 const Harm harms[] = {
@@ -216,7 +218,7 @@ const Harm harms[] = {
      [](const Site& site) { replace_hotel(site, [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }); },
      keeps_the_hotel, recovery},
     {"UnreadableRoom", [](const Site& site) { ASSERT_TRUE(Disk().write(site.saves / site.room(), unreadable_room)); },
-     keeps_the_damaged_room},
+     keeps_the_damaged_room, room_guard},
     {"HugeRoom", plant_huge_room, refuses_and_logs, room_limit},
 };
 

@@ -78,7 +78,9 @@ private:
 
 /// The open folder that holds a path's last part, and that part: "." for the closed folder itself.
 struct ClosedFolder::Place {
-    Descriptor holder;
+    /// The closed folder's own descriptor, or one of a folder below it that is open for this place alone.
+    int holder;
+    Descriptor below;
     std::string name;
 };
 
@@ -91,17 +93,16 @@ ClosedFolder::~ClosedFolder() {
 
 ClosedFolder::Kind ClosedFolder::kind_of(std::string_view path) const {
     const std::optional<Place> place = place_of(path);
-    return place ? kind_in(place->holder.get(), place->name, path) : Kind::none;
+    return place ? kind_in(place->holder, place->name, path) : Kind::none;
 }
 
 std::optional<std::string> ClosedFolder::read(std::string_view path) const {
     const std::optional<Place> place = place_of(path);
     if (!place) return std::nullopt;
     // A pipe is not waited on, and a link is not opened.
-    const Descriptor file(
-        openat(place->holder.get(), place->name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(openat(place->holder, place->name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file) {
-        if (errno == ELOOP) kind_in(place->holder.get(), place->name, path);
+        if (errno == ELOOP) kind_in(place->holder, place->name, path);
         return std::nullopt;
     }
     struct stat status {};
@@ -121,8 +122,8 @@ std::optional<std::string> ClosedFolder::read(std::string_view path) const {
 
 std::vector<std::string> ClosedFolder::names_in(std::string_view folder, Kind kind) const {
     std::optional<Place> place = place_of(folder);
-    if (!place || kind_in(place->holder.get(), place->name, folder) != Kind::folder) return {};
-    Descriptor listed(openat(place->holder.get(), place->name.c_str(), folder_flags));
+    if (!place || kind_in(place->holder, place->name, folder) != Kind::folder) return {};
+    Descriptor listed(openat(place->holder, place->name.c_str(), folder_flags));
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(listed ? fdopendir(listed.get()) : nullptr, closedir);
     if (!entries) return {};
     listed.release();
@@ -138,16 +139,17 @@ std::vector<std::string> ClosedFolder::names_in(std::string_view folder, Kind ki
 
 std::optional<ClosedFolder::Place> ClosedFolder::place_of(std::string_view path) const {
     if (descriptor_ < 0 || leaves_save_area(path)) return std::nullopt;
-    Descriptor holder(fcntl(descriptor_, F_DUPFD_CLOEXEC, 0));
     const std::vector<std::string> parts = path.empty() ? std::vector<std::string>() : split(path, '/');
+    Place place{descriptor_, Descriptor(-1), parts.empty() ? "." : parts.back()};
     std::string walked;
-    for (size_t part = 0; part + 1 < parts.size() && holder; ++part) {
+    for (size_t part = 0; part + 1 < parts.size(); ++part) {
         walked = join_path(walked, parts[part]);
-        if (kind_in(holder.get(), parts[part], walked) != Kind::folder) return std::nullopt;
-        holder = Descriptor(openat(holder.get(), parts[part].c_str(), folder_flags));
+        if (kind_in(place.holder, parts[part], walked) != Kind::folder) return std::nullopt;
+        place.below = Descriptor(openat(place.holder, parts[part].c_str(), folder_flags));
+        if (!place.below) return std::nullopt;
+        place.holder = place.below.get();
     }
-    if (!holder) return std::nullopt;
-    return Place{std::move(holder), parts.empty() ? "." : parts.back()};
+    return place;
 }
 
 ClosedFolder::Kind ClosedFolder::kind_in(int holder, const std::string& name, std::string_view path) const {

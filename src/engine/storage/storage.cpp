@@ -130,8 +130,12 @@ std::optional<std::string> Storage::read(std::string_view path) {
     if (auto bytes = writing_->background.unwritten(plain)) return bytes;
     if (is_picked(plain)) return read_whole_file(plain);
 
-    const ClosedFolder* holder = holder_of(places_of(plain), plain);
-    return holder ? holder->read(plain) : std::nullopt;
+    // The first folder that holds a file of that name hides the other, even if the file cannot be read.
+    for (const ClosedFolder* place : places_of(plain)) {
+        if (auto bytes = place->read(plain)) return bytes;
+        if (place->kind_of(plain) == Kind::file) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<Value> Storage::read_json(std::string_view path) {

@@ -131,7 +131,7 @@ TEST_F(Settings, LinksOpenOnlyWhileOnline) {
 }
 
 TEST_F(Settings, TheGateLeadsToTheLanguageRoomWhoseChoiceRebuildsTheTexts) {
-    play.click({840, 64});
+    play.click({896, 64});
     const obj_captcha* gate = the<obj_captcha>();
     ASSERT_TRUE(gate);
     play.click(*each<obj_capBtn>().first_where([&](const auto& each) { return each.num == gate->num1 + gate->num2; }));

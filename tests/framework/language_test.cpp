@@ -145,8 +145,7 @@ TEST(LanguageRoom, ItsButtonShowsTheCurrentFlagAndOpensOnlyPastTheGate) {
     Play play;
     play.start_empty();
     global().current_mod = "zz";
-    auto& button = instance_create<obj_lang_menu>();
-    EXPECT_EQ(button.position(), (Vec2{840, 64}));
+    auto& button = instance_create<obj_lang_menu>({896, 64});
     global().current_mod = "de";
     play.click(button);
     EXPECT_TRUE(button.image() && button.image() != spr_gear());

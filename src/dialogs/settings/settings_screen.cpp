@@ -141,7 +141,7 @@ void obj_settings_shop_btn_back::on_click() {
 }
 
 void build_settings_room() {
-    instance_create<obj_lang_menu>();
+    instance_create<obj_lang_menu>({896, 64});
     setup_view();
     instance_create<obj_settings_shop_ctrl>({}, 0);
 }

@@ -49,7 +49,6 @@ void obj_btn_loc_back::on_click() {
 }
 
 void obj_lang_menu::on_create() {
-    set_position({840, 64});
     scale = both(0.5);
     show_flag();
 }

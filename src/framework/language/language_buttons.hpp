@@ -36,7 +36,7 @@ public:
 /// The current language's flag on the settings screen. It leads through the parental gate to the language room.
 class obj_lang_menu : public obj_btn {
 public:
-    /// It takes its own place and size.
+    /// It takes its own size; the room that holds it gives its place.
     void on_create() override;
     void on_click() override;
     void on_user_event(int event) override;

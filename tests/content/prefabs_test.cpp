@@ -110,6 +110,47 @@ TEST(ShippedPrefabs, HavePaintSetsThatFitTheirPicturesAndTheTablet) {
     }
 }
 
+/// How much of a paint set's solid line art, at twice the size, the picture shows in the same colours.
+double likeness(const Bitmap& line_art, const Bitmap& picture) {
+    int solid = 0;
+    int alike = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* line = line_art.at(2 * x, 2 * y);
+            const std::uint8_t* own = picture.at(x, y);
+            if (line[3] < 255) continue;
+            ++solid;
+            const auto differs = [&](int channel) { return std::abs(line[channel] - own[channel]) > 24; };
+            alike += own[3] == 255 && !differs(0) && !differs(1) && !differs(2);
+        }
+    }
+    return solid == 0 ? 0 : static_cast<double>(alike) / solid;
+}
+
+// A set drawn from another design would turn the item into that one when it is painted.
+TEST(ShippedPrefabs, ArePaintedInTheirOwnDesign) {
+    std::set<std::string> pictures;
+    std::map<std::string, std::string> sets;
+    for (const std::string& path : shipped_under("prefabs")) {
+        const Record prefab = shipped_record(path);
+        if (prefab.text("sprite").ends_with(".png")) pictures.insert(prefab.text("sprite"));
+        const std::string set = prefab.record("paint_info").text("item");
+        if (!set.empty()) sets[prefab.text("sprite")] = set;
+    }
+    for (const auto& [own, set] : sets) {
+        SCOPED_TRACE(own + " is painted as " + set);
+        const Bitmap& line_art = shipped_picture("painting/" + set + "/" + set + "_savesize_base.png");
+        const double own_likeness = likeness(line_art, shipped_picture(own));
+        EXPECT_GT(own_likeness, 0.85);
+        for (const std::string& other : pictures) {
+            const Bitmap& picture = shipped_picture(other);
+            const bool fits = line_art.width == 2 * picture.width && line_art.height == 2 * picture.height;
+            if (other == own || !fits) continue;
+            EXPECT_LT(likeness(line_art, picture), own_likeness) << other;
+        }
+    }
+}
+
 TEST(ShippedPrefabs, IncludeEveryStageOfEveryFood) {
     const std::pair<std::string, std::string> kinds[] = {
         {"bread_pack_{0..6}", "item_interact_bread_pack"},

@@ -99,6 +99,15 @@ TEST(ShippedPictures, LeaveTheHotelsWindowsClear) {
     }
 }
 
+// A catalogue cell's video mark is drawn 32.5 below the cell's middle. It keeps to the corner where a count's badge
+// would be, and reaches no further out.
+TEST(ShippedPictures, LeaveWhatACatalogueCellSellsInSight) {
+    const Rect mark = inked_area(shipped_picture("painting/ads_1.png")).value().moved({0, 32.5});
+    const Rect lower_right_corner{20, 20, 72.5, 67.5};
+    EXPECT_TRUE(lower_right_corner.contains({mark.left, mark.top}));
+    EXPECT_TRUE(lower_right_corner.contains({mark.right, mark.bottom}));
+}
+
 std::vector<std::string> quoted_in(const std::string& code) {
     std::vector<std::string> texts;
     for (const std::string& line : split(code, '\n')) {

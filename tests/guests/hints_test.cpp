@@ -1,3 +1,5 @@
+#include "engine/world/view.hpp"
+#include "framework/globals.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "guests/hints/hands.hpp"
@@ -40,6 +42,27 @@ TEST(Hands, GiveUpTheirGestureWhenHidden) {
         help_hide();
         play.step(10);
         EXPECT_TRUE(each<PointingHand>().empty()) << frames_shown;
+    }
+}
+
+TEST(Hands, HangInsideTheScreenWhereverTheyPointOnEveryShapeOfScreen) {
+    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1560, 720}}) {
+        Play play({.size = size});
+        play.start_empty();
+        const Vec2 corner = view().interface_size - both(15);
+        const Rect room = global().view_box().grown(both(-15));
+        for (const Vec2 point : {Vec2{15, 15}, {corner.x, 15}, {15, corner.y}, corner}) {
+            help_hand(point, {}, true);
+            start_hand_guide({{point, true, 10}, {point - Vec2{0, 100}, false, 10}}, true);
+        }
+        for (const Vec2 point : {room.corner(), Vec2{room.right, room.bottom}}) help_hand(point);
+        play.step(20);
+        ASSERT_EQ(each<PointingHand>().count(), 10);
+        for (const PointingHand& hand : each<PointingHand>()) {
+            const Rect box = window_box(hand);
+            EXPECT_TRUE(view().port().contains(box.corner()) && view().port().contains({box.right, box.bottom}))
+                << size.x << " x " << size.y << " at " << hand.x << ", " << hand.y;
+        }
     }
 }
 

@@ -32,11 +32,16 @@ public:
         return true;
     }
 
+    /// The corners of every hand that it has watched, in window pixels, frame by frame.
+    const std::vector<Vec2>& hand_corners() const { return hand_corners_; }
+
 private:
     /// Where the hand is down, frame by frame, in window pixels.
     std::vector<Vec2> watch(Ref<PointingHand> hand) {
         std::vector<Vec2> trail;
         for (; hand; play_.step()) {
+            const Rect box = window_box(*hand);
+            hand_corners_.insert(hand_corners_.end(), {box.corner(), {box.right, box.bottom}});
             if (hand->is_pressing() || !trail.empty()) trail.push_back(window_position(*hand));
             if (!hand->is_pressing() && !trail.empty()) return trail;
         }
@@ -54,4 +59,5 @@ private:
     }
 
     Play& play_;
+    std::vector<Vec2> hand_corners_;
 };

@@ -181,4 +181,17 @@ TEST(Beginner, FinishesThoughItFidgetsBetweenTheHints) {
     }
 }
 
+TEST(Beginner, SeesEveryHandWholeOnEveryShapeOfScreen) {
+    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1560, 720}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Play play({.size = size});
+        Beginner child(play);
+        play.reach_menu();
+        ASSERT_TRUE(child.follows_hands_until(Tutorial::over)) << whereabouts();
+        const Rect reach = Rect::around(child.hand_corners());
+        EXPECT_TRUE(view().port().contains(reach.corner()) && view().port().contains({reach.right, reach.bottom}))
+            << reach.left << ", " << reach.top << ", " << reach.right << ", " << reach.bottom;
+    }
+}
+
 }  // namespace

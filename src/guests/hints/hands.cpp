@@ -5,6 +5,8 @@
 
 #include "engine/core/math.hpp"
 #include "engine/world/instances.hpp"
+#include "engine/world/view.hpp"
+#include "framework/globals.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/upcalls.hpp"
 #include "hotel/upcalls.hpp"
@@ -46,12 +48,30 @@ void PointingHand::on_create() {
     alpha = 0;
 }
 
+void PointingHand::face_into_view(const std::vector<Vec2>& points) {
+    const Rect shown = in_gui ? Rect::at({}, view().interface_size) : global().view_box();
+    const Rect reach = box().moved(-position());
+    const auto beyond = [&](auto side) { return std::ranges::any_of(points, side); };
+    const bool turns_left = beyond([&](Vec2 point) { return point.x + reach.right > shown.right; }) &&
+                            !beyond([&](Vec2 point) { return point.x - reach.right < shown.left; });
+    const bool turns_up = beyond([&](Vec2 point) { return point.y + reach.bottom > shown.bottom; }) &&
+                          !beyond([&](Vec2 point) { return point.y - reach.bottom < shown.top; });
+    scale = {turns_left ? -1.0 : 1.0, turns_up ? -1.0 : 1.0};
+}
+
 void PointingHand::on_draw() {
     if (!in_gui) draw_self();
 }
 
 void PointingHand::on_draw_gui() {
     if (in_gui) draw_self();
+}
+
+void obj_hint::on_create() {
+    PointingHand::on_create();
+    std::vector<Vec2> gesture{position()};
+    gesture.insert(gesture.end(), path_arr.begin(), path_arr.end());
+    face_into_view(gesture);
 }
 
 void obj_hint::on_alarm(int index) {
@@ -95,6 +115,9 @@ void obj_hint_super::on_create() {
     for (const Instance& other : each<Instance>()) depth = std::min(depth, other.depth);
     depth -= 10;
     set_position(task_queue.front().at);
+    std::vector<Vec2> gesture;
+    for (const HandStep& step : task_queue) gesture.push_back(step.at);
+    face_into_view(gesture);
     angle = task_queue.front()._angle;
     departure_ = stamp();
 }

@@ -24,6 +24,10 @@ public:
 protected:
     explicit PointingHand(bool on_gui) : in_gui(on_gui) {}
 
+    /// It hangs below and to the right of its fingertip. Where that would run off the screen at any of the
+    /// gesture's points, it hangs the other way for the whole gesture, so that it always shows whole.
+    void face_into_view(const std::vector<Vec2>& points);
+
 private:
     bool in_gui;
 };
@@ -36,6 +40,7 @@ public:
 
     void hide() override { show = false; }
 
+    void on_create() override;
     void on_alarm(int index) override;
     void on_step() override;
     void on_animation_end() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/world/instances.hpp"
@@ -32,16 +33,15 @@ public:
         return true;
     }
 
-    /// The corners of every hand that it has watched, in window pixels, frame by frame.
-    const std::vector<Vec2>& hand_corners() const { return hand_corners_; }
+    /// Runs in every frame in which it watches a hand.
+    std::function<void(const PointingHand&)> on_watching;
 
 private:
     /// Where the hand is down, frame by frame, in window pixels.
     std::vector<Vec2> watch(Ref<PointingHand> hand) {
         std::vector<Vec2> trail;
         for (; hand; play_.step()) {
-            const Rect box = window_box(*hand);
-            hand_corners_.insert(hand_corners_.end(), {box.corner(), {box.right, box.bottom}});
+            if (on_watching) on_watching(*hand);
             if (hand->is_pressing() || !trail.empty()) trail.push_back(window_position(*hand));
             if (!hand->is_pressing() && !trail.empty()) return trail;
         }
@@ -59,5 +59,4 @@ private:
     }
 
     Play& play_;
-    std::vector<Vec2> hand_corners_;
 };

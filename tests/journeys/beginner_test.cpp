@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/storage/storage.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/text_files.hpp"
+#include "guests/guest/guest.hpp"
 #include "guests/rewards/mood_gauge.hpp"
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/scenario_controller.hpp"
@@ -18,6 +21,7 @@
 #include "household/living/aquarium.hpp"
 #include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
+#include "support/looks.hpp"
 #include "support/saves.hpp"
 
 namespace {
@@ -181,16 +185,26 @@ TEST(Beginner, FinishesThoughItFidgetsBetweenTheHints) {
     }
 }
 
-TEST(Beginner, SeesEveryHandWholeOnEveryShapeOfScreen) {
+TEST(Beginner, SeesEveryHandWholeAndNoHatOnTheGuestOnEveryShapeOfScreen) {
     for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1560, 720}}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
         Play play({.size = size});
         Beginner child(play);
+        std::vector<Vec2> corners;
+        std::set<std::string> hats;
+        child.on_watching = [&](const PointingHand& hand) {
+            const Rect box = window_box(hand);
+            corners.insert(corners.end(), {box.corner(), {box.right, box.bottom}});
+            const obj_pers* guest = the<obj_pers>();
+            if (guest && guest->tasks.empty())
+                std::ranges::copy(things_on_head(*guest), std::inserter(hats, hats.end()));
+        };
         play.reach_menu();
         ASSERT_TRUE(child.follows_hands_until(Tutorial::over)) << whereabouts();
-        const Rect reach = Rect::around(child.hand_corners());
+        const Rect reach = Rect::around(corners);
         EXPECT_TRUE(view().port().contains(reach.corner()) && view().port().contains({reach.right, reach.bottom}))
             << reach.left << ", " << reach.top << ", " << reach.right << ", " << reach.bottom;
+        EXPECT_THAT(hats, testing::IsEmpty());
     }
 }
 

@@ -253,7 +253,7 @@ TEST(ParentalGate, ItsShadeFallsOnTheRoomAndNotOnItself) {
     play.reach_menu();
     room_goto_ext(rm_settings_shop, Transition::none, true);
     play.step(20);
-    play.click({840, 64});
+    play.click({896, 64});
     EXPECT_GT(play.pixel({512, 310}).red, 240);
     EXPECT_LT(play.pixel({700, 560}).red, 110);
 }

@@ -142,11 +142,12 @@ TEST_F(Floor, SurvivesBrokenFiles) {
 TEST_F(Floor, AMovedItemIsSavedButNotDuringTheTutorial) {
     play.enter_suite();
     obj_item& frame = find_item("item_photo_frame");
+    const double start_x = frame.x;
     const auto saved_x = [] { return saved_entries(room_at(0), "item_photo_frame").at(0).number("x") + room_at(0).x; };
     play.drag(scroll_into_view(play, frame), {700, 520});
     play.step(30);
     const double moved_x = frame.x;
-    EXPECT_GT(moved_x, -150);
+    EXPECT_GT(moved_x, start_x + 100);
     EXPECT_NEAR(saved_x(), moved_x, tolerance);
 
     set_tutorial_stage(Tutorial::paint);
@@ -208,7 +209,7 @@ TEST_F(Floor, CurtainsDarkenAndLampsBrighten) {
 TEST_F(Floor, ADoorsFirstOpeningIsRememberedOnlyAfterTheTutorial) {
     play.enter_suite();
     const obj_item& stand = find_item("item_nightstand");
-    const std::string key = room_at(0).path_to_file + "_" + stand.data.path() + "_100_100";
+    const std::string key = room_at(0).path_to_file + "_" + stand.data.path() + "_163_163";
     const auto saved_flag = [&] { return saved_map("misc/door_open_map.json").record(key).number("0", -1); };
     obj_item_door& door = *stand.list_doors.at(0);
     const auto swing = [&] {

@@ -33,6 +33,7 @@ void Play::restart() {
                                                     .pixels = setup_.pixels,
                                                     .seed = setup_.seed,
                                                     .sync_saves = setup_.sync_saves});
+    graphics().set_redraws_all(setup_.redraws_all);
 }
 
 void Play::plant_hotel(const Record& changes) {

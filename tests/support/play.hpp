@@ -27,6 +27,8 @@ struct PlaySetup {
     bool sync_saves = false;
     /// Other shipped files than the game's own.
     std::string data_dir = "";
+    /// Draw every frame whole, as a reference for drawing only what changed.
+    bool redraws_all = false;
 };
 
 /// A game on a fresh save folder, played in plain verbs. Points are window pixels.

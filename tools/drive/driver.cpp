@@ -33,7 +33,11 @@ Driver::~Driver() = default;
 
 void Driver::step(int frames) {
     if (!std::exchange(has_started_, true)) start_game(engine_);
-    for (int i = 0; i < frames && is_running(); ++i) engine_.run_frame();
+    for (int i = 0; i < frames && is_running(); ++i) {
+        engine_.run_frame();
+        // As a window would, though nobody sees it.
+        graphics().show();
+    }
 }
 
 void Driver::start_in(Room room) {

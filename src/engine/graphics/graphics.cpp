@@ -52,11 +52,12 @@ Rect Graphics::port() const {
 
 void Graphics::begin_room_pass(Rect view, Color background) {
     if (frame_.size() != port_size_) frame_ = Surface(port_size_, 1);
-    painter_->aim_at(frame_, view);
+    painter_->begin_kept(frame_, view);
     draw_clear(background);
 }
 
 void Graphics::begin_window_pass() {
+    painter_->end_kept();
     painter_->state() = window_state(window_size_);
     draw_clear(colors::black);
     if (!shows_frame_) return;
@@ -79,10 +80,23 @@ void Graphics::end_frame() {
         painter_->finish_overlay();
         painter_->restore_state();
     } else {
+        painter_->end_kept();
         painter_->finish_picture();
         painter_->state() = {};
     }
     typesetter_->forget_unused();
+}
+
+bool Graphics::show() {
+    return painter_->show();
+}
+
+void Graphics::forget_shown() {
+    painter_->forget_shown();
+}
+
+void Graphics::set_redraws_all(bool redraws_all) {
+    painter_->set_redraws_all(redraws_all);
 }
 
 Bitmap Graphics::read_window(Rect part) {

@@ -39,8 +39,15 @@ public:
     void begin_window_pass();
     /// Goes on in the window, with an area of `size` stretched over the port.
     void begin_interface_pass(Vec2 size);
-    /// Hands everything to GL; the caller then swaps the window's buffers.
+    /// Finishes the frame's picture.
     void end_frame();
+    /// Draws the finished picture in the window, unless the window shows it already: then false, and there is no
+    /// need to swap the window's buffers.
+    bool show();
+    /// The window has lost its picture, and the next `show` draws it.
+    void forget_shown();
+    /// Draws every frame whole, not only where it changed, and every pass at once. The picture is the same.
+    void set_redraws_all(bool redraws_all);
 
     /// Draws the last finished picture again and goes on over it in window pixels, until `end_frame`.
     /// Each call starts from the game's own picture. It may interrupt a pass, which `end_frame` then resumes.

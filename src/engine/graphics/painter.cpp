@@ -141,6 +141,8 @@ void Painter::add_strip(const std::shared_ptr<Texture>& texture, Filter filter, 
                                          static_cast<float>(uv.y), color});
         }
     }
+    // Held draws are compared one by one.
+    if (is_keeping()) flush();
 }
 
 /// A surface knows where it was drawn on, so that showing a mostly empty layer is cheap.
@@ -168,18 +170,74 @@ void Painter::clear(Color color, double alpha) {
 
 void Painter::flush() {
     if (pending_.vertices.empty() && !pending_.clear_color) return;
-    send(pending_);
-    if (!pending_.state.target) sent_to_window_.push_back(std::move(pending_));
-    pending_ = {};
+    Batch batch = std::exchange(pending_, {});
+    if (keeping_ && batch.state.target == keeping_) return held_.add(std::move(batch));
+    if (batch.state.target) return send(batch);
+    if (!holds_window()) send(batch);
+    sent_to_window_.add(std::move(batch));
 }
 
 void Painter::send(const Batch& batch, Texture* window_stand_in) {
+    keep_safe_from(batch);
     cache_.make_ready(batch.texture, *backend_);
     backend_->draw(batch, window_stand_in);
+    if (batch.state.target) ++batch.state.target->version;
+}
+
+void Painter::send_all(const DrawList& list, Texture* window_stand_in) {
+    for (const DrawList::Draw& draw : list.draws()) send(draw.batch, window_stand_in);
+}
+
+/// Held draws must see their pictures as they were when they were asked for: before one of those is drawn into, or
+/// the held surface is read, what is held is drawn.
+void Painter::keep_safe_from(const Batch& batch) {
+    Texture* target = batch.state.target.get();
+    if (keeping_ && (batch.texture == keeping_ || (target && target != keeping_.get() && held_.reads(target)))) {
+        draw_kept_in_full();
+    }
+    if (target && holds_window() && window_reads(target)) show_at_once();
+}
+
+bool Painter::window_reads(const Texture* texture) const {
+    return sent_to_window_.reads(texture) || (!is_shown_ && (picture_.reads(texture) || overlay_.reads(texture)));
+}
+
+void Painter::begin_kept(const Surface& surface, Rect view) {
+    aim_at(surface, view);
+    if (redraws_all_ || !backend_->has_pixels()) return;
+    keeping_ = surface.texture();
+    held_.clear();
+}
+
+void Painter::end_kept() {
+    flush();
+    if (!keeping_) return;
+    const std::vector<TexelBox> changes = kept_.changes_to(held_);
+    keeping_ = nullptr;
+    for (const TexelBox& box : changes) {
+        for (const Batch& batch : held_.batches_within(box)) send(batch);
+    }
+    kept_ = std::exchange(held_, {});
+}
+
+/// The next frame is then drawn whole too.
+void Painter::draw_kept_in_full() {
+    const std::shared_ptr<Texture> target = std::exchange(keeping_, nullptr);
+    for (const Batch& batch : held_.batches_within({0, 0, target->width, target->height})) send(batch);
+    held_.clear();
+    kept_.clear();
+}
+
+/// Draws what the window has so far, and sends it the rest of the frame at once.
+void Painter::show_at_once() {
+    window_is_direct_ = true;
+    if (is_overlaying_) send_all(picture_);
+    send_all(sent_to_window_);
 }
 
 Bitmap Painter::read(const std::shared_ptr<Texture>& texture, TexelBox box) {
     flush();
+    if (texture == keeping_) draw_kept_in_full();
     cache_.make_ready(texture, *backend_);
     Bitmap bitmap = blank_bitmap(box.width, box.height, texture->density);
     backend_->read(*texture, box, bitmap.texels.data());
@@ -193,22 +251,48 @@ void Painter::finish_picture() {
     flush();
     picture_ = std::exchange(sent_to_window_, {});
     overlay_.clear();
+    is_overlaying_ = false;
+    is_shown_ = false;
     cache_.end_frame();
 }
 
 void Painter::repeat_picture() {
+    is_overlaying_ = true;
+    if (holds_window()) return sent_to_window_.clear();
     clear(colors::black, 1);
     sent_to_window_.clear();
-    for (const Batch& batch : picture_) send(batch);
+    send_all(picture_);
 }
 
 void Painter::finish_overlay() {
     flush();
     overlay_ = std::exchange(sent_to_window_, {});
+    is_overlaying_ = false;
+    is_shown_ = false;
 }
 
 void Painter::copy_window(Texture& stand_in) {
     flush();
-    for (const Batch& batch : picture_) send(batch, &stand_in);
-    for (const Batch& batch : overlay_) send(batch, &stand_in);
+    send_all(picture_, &stand_in);
+    send_all(overlay_, &stand_in);
+}
+
+bool Painter::show() {
+    flush();
+    bool is_new = true;
+    if (holds_window()) {
+        is_new = must_show_ || !picture_.draws_as(shown_picture_) || !overlay_.draws_as(shown_overlay_);
+        if (is_new) {
+            send_all(picture_);
+            send_all(overlay_);
+        }
+    }
+    if (is_new) {
+        shown_picture_ = picture_;
+        shown_overlay_ = overlay_;
+    }
+    must_show_ = false;
+    window_is_direct_ = false;
+    is_shown_ = true;
+    return is_new;
 }

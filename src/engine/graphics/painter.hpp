@@ -4,6 +4,7 @@
 
 #include "engine/graphics/backend/backend.hpp"
 #include "engine/graphics/draw.hpp"
+#include "engine/graphics/draw_list.hpp"
 #include "engine/graphics/texture_cache.hpp"
 
 /// Turns drawing into batches for the back end, leaving out all that could not show.
@@ -18,6 +19,17 @@ public:
     void restore_state();
     /// Starts afresh on a surface, or on nothing.
     void aim_at(const Surface& surface, Rect view);
+
+    // The frame's surface is drawn again only where its draws differ from the last frame's, which comes out the
+    // same as drawing it whole: a pixel outside those places is made by the same draws, and cutting a draw short
+    // changes none of the pixels that it still makes. The window is drawn only when its picture changes.
+
+    /// Aims at `surface`, whose draws are held until `end_kept`.
+    void begin_kept(const Surface& surface, Rect view);
+    /// Draws what changed on the surface since the last frame.
+    void end_kept();
+    /// Draws every frame whole and at once, as a reference.
+    void set_redraws_all(bool redraws_all) { redraws_all_ = redraws_all; }
 
     bool is_in_view(Rect box) const;
     /// Of a shape that is drawn under `map`.
@@ -44,6 +56,10 @@ public:
     void finish_overlay();
     /// Draws the picture and its overlay into `stand_in`, bottom row first.
     void copy_window(Texture& stand_in);
+    /// Draws the picture and its overlay into the window, unless it shows them already. False if it does.
+    bool show();
+    /// The window has lost what it showed.
+    void forget_shown() { must_show_ = true; }
 
 private:
     bool can_draw() const;
@@ -53,6 +69,13 @@ private:
     void note_ink(Rect box, bool keeps_opaque);
     void flush();
     void send(const Batch& batch, Texture* window_stand_in = nullptr);
+    bool is_keeping() const { return keeping_ && state_.target == keeping_; }
+    bool holds_window() const { return !redraws_all_ && !window_is_direct_; }
+    void keep_safe_from(const Batch& batch);
+    void draw_kept_in_full();
+    void show_at_once();
+    void send_all(const DrawList& list, Texture* window_stand_in = nullptr);
+    bool window_reads(const Texture* texture) const;
 
     std::unique_ptr<Backend> backend_;
     TextureCache cache_;
@@ -60,7 +83,21 @@ private:
     DrawState state_;
     std::vector<DrawState> saved_states_;
     Batch pending_;
-    std::vector<Batch> sent_to_window_;
-    std::vector<Batch> picture_;
-    std::vector<Batch> overlay_;
+    DrawList sent_to_window_;
+    DrawList picture_;
+    DrawList overlay_;
+
+    bool redraws_all_ = false;
+    /// The surface whose draws are being held, and what it shows now.
+    std::shared_ptr<Texture> keeping_;
+    DrawList kept_;
+    DrawList held_;
+    /// What the window shows.
+    DrawList shown_picture_;
+    DrawList shown_overlay_;
+    bool must_show_ = true;
+    /// Once the window is drawn early in a frame, the rest of the frame goes to it at once.
+    bool window_is_direct_ = false;
+    bool is_overlaying_ = false;
+    bool is_shown_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/graphics/bitmap.hpp"
 #include "engine/graphics/gl_context.hpp"
+#include "engine/graphics/graphics.hpp"
 #include "engine/platform/key_names.hpp"
 #include "engine/world/world.hpp"
 
@@ -99,8 +100,9 @@ void Window::wait_for_next_frame() {
     std::this_thread::sleep_until(next_frame_);
 }
 
+/// A window that shows what it showed before is left alone, and the game uses no time on it.
 void Window::present() {
-    SDL_GL_SwapWindow(window_);
+    if (graphics().show()) SDL_GL_SwapWindow(window_);
 }
 
 void Window::resize(Vec2 size) {
@@ -125,6 +127,7 @@ void Window::report(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: report_finger(event); break;
     case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) graphics().forget_shown();
         if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
         input().release_all();
         fingers_ = {};

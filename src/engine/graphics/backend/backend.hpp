@@ -31,6 +31,8 @@ struct Texture {
     /// Null while every texel counts as covered, or nobody has asked.
     std::shared_ptr<const AlphaMask> mask;
     std::unique_ptr<TextureStorage> storage;
+    /// Counts the times it was drawn into, so that a drawing of it can tell whether it would still come out the same.
+    std::uint64_t version = 0;
 
     Vec2 size() const { return vec2(width, height) / density; }
     Rect area() const { return Rect::at({}, size()); }
@@ -86,6 +88,8 @@ struct Batch {
     Filter filter = Filter::linear;
     std::vector<Vertex> vertices;
     std::optional<Rgba> clear_color;
+    /// Where it may change the target, in the viewport's terms; none for anywhere.
+    std::optional<TexelBox> scissor;
 };
 
 /// As it stands this is the null back end: it keeps no texels and draws nothing.

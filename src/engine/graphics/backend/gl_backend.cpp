@@ -89,6 +89,13 @@ void set_blending(BlendMode mode, Channels channels) {
                         gl_factor(mode.target_alpha));
 }
 
+/// Cutting a draw short changes none of the pixels that it still makes.
+void set_scissor(const std::optional<TexelBox>& box) {
+    if (!box) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box->x, box->y, box->width, box->height);
+}
+
 void clear_to(Rgba color) {
     const float alpha = color[3] / 255.0F;
     const float weight = alpha / 255;
@@ -166,6 +173,7 @@ public:
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
         set_blending(state.blend, state.channels);
+        set_scissor(batch.scissor);
         if (batch.clear_color) return clear_to(*batch.clear_color);
 
         glViewport(state.viewport.x, state.viewport.y, state.viewport.width, state.viewport.height);

@@ -7,6 +7,8 @@ namespace {
 
 /// More boxes than this cost more in walking the list than they save in pixels.
 constexpr size_t most_boxes = 12;
+/// How far ahead a changed list is searched for a draw that is still there.
+constexpr size_t most_skipped = 16;
 /// Boxes this close are drawn as one.
 constexpr int merging_gap = 8;
 
@@ -65,11 +67,10 @@ TexelBox bounds_of(const Batch& batch) {
     const auto texel = [&](double units, double from, double scale_by, int shift) {
         return (units - from) * scale_by + shift;
     };
-    const TexelBox box = box_between(
-        to_int(std::floor(texel(left, state.view.left, scale.x, state.viewport.x))) - 1,
-        to_int(std::floor(texel(top, state.view.top, scale.y, state.viewport.y))) - 1,
-        to_int(std::ceil(texel(right, state.view.left, scale.x, state.viewport.x))) + 1,
-        to_int(std::ceil(texel(bottom, state.view.top, scale.y, state.viewport.y))) + 1);
+    const TexelBox box = box_between(to_int(std::floor(texel(left, state.view.left, scale.x, state.viewport.x))) - 1,
+                                     to_int(std::floor(texel(top, state.view.top, scale.y, state.viewport.y))) - 1,
+                                     to_int(std::ceil(texel(right, state.view.left, scale.x, state.viewport.x))) + 1,
+                                     to_int(std::ceil(texel(bottom, state.view.top, scale.y, state.viewport.y))) + 1);
     return common_part(box, whole_of(target));
 }
 
@@ -152,16 +153,29 @@ std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
     std::vector<TexelBox> boxes;
     const size_t old_end = old.size() - same_last;
     const size_t fresh_end = fresh.size() - same_last;
-    if (old_end - same_first == fresh_end - same_first) {
-        // Draw for draw, as when things move without coming or going.
-        for (size_t i = same_first; i < old_end; ++i) {
-            if (is_same_draw(old[i], fresh[i])) continue;
-            boxes.push_back(old[i].bounds);
-            boxes.push_back(fresh[i].bounds);
+    // Between them each draw is paired with an equal one in order where one lies near, as when a thing comes, goes
+    // or moves without changing how many draws it takes. Whatever is left unpaired changes its place.
+    const auto distance_to_equal = [](const Draw& draw, const std::vector<Draw>& list, size_t from, size_t end) {
+        for (size_t i = from; i < std::min(end, from + most_skipped); ++i) {
+            if (is_same_draw(draw, list[i])) return i - from;
         }
-    } else {
-        for (size_t i = same_first; i < old_end; ++i) boxes.push_back(old[i].bounds);
-        for (size_t i = same_first; i < fresh_end; ++i) boxes.push_back(fresh[i].bounds);
+        return most_skipped;
+    };
+    for (size_t i = same_first, j = same_first; i < old_end || j < fresh_end;) {
+        if (i < old_end && j < fresh_end && is_same_draw(old[i], fresh[j])) {
+            ++i, ++j;
+            continue;
+        }
+        const size_t fresh_skip = i < old_end ? distance_to_equal(old[i], fresh, j, fresh_end) : most_skipped;
+        const size_t old_skip = j < fresh_end ? distance_to_equal(fresh[j], old, i, old_end) : most_skipped;
+        if (fresh_skip < most_skipped && fresh_skip <= old_skip) {
+            for (; !is_same_draw(old[i], fresh[j]); ++j) boxes.push_back(fresh[j].bounds);
+        } else if (old_skip < most_skipped) {
+            for (; !is_same_draw(old[i], fresh[j]); ++i) boxes.push_back(old[i].bounds);
+        } else {
+            if (i < old_end) boxes.push_back(old[i++].bounds);
+            if (j < fresh_end) boxes.push_back(fresh[j++].bounds);
+        }
     }
     return tidied(std::move(boxes), whole);
 }

@@ -59,7 +59,8 @@ void Graphics::begin_room_pass(Rect view, Color background) {
 void Graphics::begin_window_pass() {
     painter_->end_kept();
     painter_->state() = window_state(window_size_);
-    draw_clear(colors::black);
+    // Where the frame covers the window, copying it sets every pixel anyway.
+    if (!shows_frame_ || port() != Rect::at({}, window_size_)) draw_clear(colors::black);
     if (!shows_frame_) return;
     const WithBlend copying(blends::off);
     draw_surface_stretched(frame_, port());

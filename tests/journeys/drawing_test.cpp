@@ -146,12 +146,16 @@ TEST_P(DrawingWhatChanged, ShowsWhatDrawingEveryFrameWholeShows) {
     const std::vector<Look> changed = looks_of(GetParam(), false);
     ASSERT_EQ(changed.size(), whole.size());
     ASSERT_FALSE(whole.empty());
+    const int width = to_int(room_size.x);
     for (size_t i = 0; i < whole.size(); ++i) {
         const auto& expected = whole[i].pixels;
         const auto& seen = changed[i].pixels;
-        const auto differing = std::ranges::count_if(
-            std::views::iota(size_t{0}, expected.size()), [&](size_t at) { return expected[at] != seen[at]; });
-        EXPECT_EQ(differing, 0) << "at " << whole[i].moment;
+        const auto first = std::ranges::mismatch(expected, seen).in1 - expected.begin();
+        const auto pixel = static_cast<int>(first / 4);
+        const auto differing_bytes = std::ranges::count_if(std::views::iota(size_t{0}, expected.size()),
+                                                           [&](size_t at) { return expected[at] != seen[at]; });
+        EXPECT_EQ(differing_bytes, 0) << "at " << whole[i].moment << ", first at " << pixel % width << ", "
+                                      << pixel / width << " from the bottom left";
     }
 }
 

@@ -412,6 +412,54 @@ TEST_F(GraphicsTest, TheWindowShowsTheFrameBetweenBarsUnderInterfaceAndPrompt) {
     expect_texels(graphics().read_window(), {{{50, 10}, black}, {{190, 10}, black}, {{149, 90}, blue}});
 }
 
+TEST_F(GraphicsTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWholeAndAStillOneIsNotShownAgain) {
+    const Surface layer({40, 40});
+    const Image square = red_square();
+    struct Moment {
+        double square_at;
+        /// The layer is shown, filled anew, and shown again.
+        bool refills_layer;
+    };
+    const Moment moments[] = {{0, false}, {0, false},  {30, false},  {31.3, false},
+                              {15, true}, {15, false}, {160, false}, {160, false}};
+    const auto draw = [&](const Moment& moment) {
+        graphics().begin_room_pass({0, 0, 200, 100}, colors::white);
+        draw_rect({0, 60, 200, 100}, colors::blue, 0.5);
+        draw_surface(layer, {{10, 10}});
+        if (moment.refills_layer) {
+            const DrawInto into(layer);
+            draw_clear(colors::blue, 0.5);
+        }
+        draw_surface(layer, {{120, 10}});
+        draw_image(square, {{moment.square_at, 40}, {0.5, 0.5}});
+        graphics().begin_window_pass();
+        graphics().end_frame();
+        return graphics().show();
+    };
+    const auto play = [&](bool redraws_all) {
+        graphics().set_redraws_all(redraws_all);
+        {
+            const DrawInto into(layer);
+            draw_clear(colors::red, 0.5);
+        }
+        std::vector<std::pair<Bitmap, bool>> frames;
+        for (const Moment& moment : moments) {
+            const bool is_shown = draw(moment);
+            frames.emplace_back(graphics().frame().to_bitmap(), is_shown);
+        }
+        return frames;
+    };
+
+    const auto whole = play(true);
+    const auto changed = play(false);
+    for (size_t i = 0; i < std::size(moments); ++i) {
+        EXPECT_EQ(changed[i].first.texels, whole[i].first.texels) << "frame " << i;
+        EXPECT_TRUE(whole[i].second);
+    }
+    const std::vector<bool> shown{changed[1].second, changed[2].second, changed[5].second, changed[7].second};
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false}));
+}
+
 TEST_F(GraphicsTest, ParticlesDriftFadeAndDie) {
     ParticleSystem dust;
     dust.position = {20, 50};

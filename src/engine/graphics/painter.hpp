@@ -88,7 +88,7 @@ private:
     DrawList overlay_;
 
     bool redraws_all_ = false;
-    /// The surface whose draws are being held, and what it shows now.
+    /// The surface whose draws are being held, the draws that it shows now, and those held in this frame.
     std::shared_ptr<Texture> keeping_;
     DrawList kept_;
     DrawList held_;

@@ -91,7 +91,8 @@ bool is_same_draw(const DrawList::Draw& a, const DrawList::Draw& b) {
     return one.texture == other.texture && a.texture_version == b.texture_version && one.filter == other.filter &&
            one.clear_color == other.clear_color && is_same_state(one.state, other.state) &&
            one.vertices.size() == other.vertices.size() &&
-           std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0;
+           (one.vertices.empty() ||
+            std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0);
 }
 
 bool can_run_together(const Batch& batch, const Batch& next) {

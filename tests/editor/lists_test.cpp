@@ -192,8 +192,8 @@ TEST_F(ListEditors, AFileThatIsNotUnderstoodIsNotWrittenOver) {
 }
 
 TEST_F(ListEditors, AFailedWriteIsLogged) {
-    storage().write("gift_data", "a file in the folder's place");
     open(rm_gift_editor);
+    play.refuse_writes(gifts_file);
     play.forget();
     delete_tile(1);
     EXPECT_TRUE(play.has_logged(gifts_file));

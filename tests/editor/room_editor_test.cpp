@@ -278,8 +278,7 @@ TEST_F(RoomEditor, DeletingTouchesOnlyTheSelectedFile) {
 }
 
 TEST_F(RoomEditor, AFailedWriteIsNotCalledASave) {
-    storage().remove(room_file);
-    storage().write(std::string(room_file) + "/in_the_way", "");
+    play.refuse_writes(room_file);
     play.forget();
     play.click(save_button);
     EXPECT_TRUE(play.has_logged(room_file));

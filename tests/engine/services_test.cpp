@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/host.hpp"
+#include "engine/storage/disk.hpp"
 #include "engine/storage/storage.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -156,6 +157,22 @@ TEST_F(ServicesTest, TheAnalyticsLogKeepsTheLatestEventsWithinItsCap) {
     for (const std::string& log : storage().files_in("logs")) size += storage().read("logs/" + log)->size();
     EXPECT_LT(size, 2 * (Analytics::largest_log + 2 * params.size()));
     EXPECT_TRUE(storage().read("logs/analytics.log")->ends_with(" last {}\n"));
+}
+
+TEST_F(ServicesTest, TheAnalyticsLogIsNeverWrittenThroughALink) {
+    folder.write("decoy/analytics.log", "mine");
+    for (const char* link : {"save/logs", "save/logs/analytics.log"}) {
+        SCOPED_TRACE(link);
+        std::filesystem::remove_all(folder / "save");
+        std::filesystem::create_directories((folder / link).parent_path());
+        const bool is_folder = std::string_view(link).ends_with("logs");
+        std::filesystem::create_symlink(is_folder ? folder / "decoy" : folder / "decoy/analytics.log", folder / link);
+        start({});
+        services().analytics->report("event", "{}");
+        engine.reset();
+        EXPECT_EQ(read_whole_file(folder / "decoy/analytics.log"), "mine");
+        EXPECT_TRUE(read_whole_file(folder / "save/logs/analytics.log")->ends_with(" event {}\n"));
+    }
 }
 
 TEST_F(PromptsTest, ScriptedOnesTakeQueuedAnswersAndThenCancel) {

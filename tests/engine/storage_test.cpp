@@ -5,12 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include "engine/config.hpp"
 #include "engine/core/text.hpp"
 #include "engine/storage/disk.hpp"
+#include "engine/storage/formats.hpp"
 #include "engine/storage/paths.hpp"
+#include "engine/storage/transaction.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/watched_path.hpp"
 
@@ -31,7 +38,8 @@ public:
 
     bool make_folders(const std::string& folder) override { return passes() && Disk::make_folders(folder); }
     bool write(const std::string& file, std::string_view bytes) override {
-        return Disk::write(file, bytes.substr(0, bytes.size() / 2)) && passes() && Disk::write(file, bytes);
+        if (countdown_ == 0) Disk::write(file, bytes.substr(0, bytes.size() / 2));
+        return passes() && Disk::write(file, bytes);
     }
     bool sync(const std::string& path) override { return passes() && Disk::sync(path); }
     bool rename(const std::string& from, const std::string& to) override { return passes() && Disk::rename(from, to); }
@@ -250,19 +258,32 @@ TEST_F(StorageTest, APendingSaveNeverUndoesALaterChangeAndQuittingFlushesIt) {
     EXPECT_THAT(Storage(config()).files_in(""), ElementsAre("a", "c"));
 }
 
-TEST_F(StorageTest, WhicheverOperationFailsAFileIsWhollyOldOrWhollyNewAndTheCallerIsTold) {
+TEST_F(StorageTest, WhicheverOperationFailsTheFilesStayWhollyOldUntilTheyAreWhollyNew) {
     for (int step = 0;; ++step) {
         SCOPED_TRACE(step);
-        folder.write("save/now", "old text");
-        folder.write("save/later", "old text");
+        for (const char* file : {"save/now", "save/rooms/a", "save/rooms/b", "save/gone"}) folder.write(file, "old");
         const auto disk = std::make_shared<FaultyDisk>(step, false);
         Storage files(config(disk));
 
-        const bool written = files.write("now", "new text");
-        files.write_later("later", "new text");
+        const bool written = files.write("now", "new");
+        files.write_later("rooms/a", "new");
+        files.write_later("rooms/b", "new");
+        files.remove_later("gone");
         const bool flushed = files.flush();
-        EXPECT_EQ(on_disk("save/now"), written ? "new text" : "old text");
-        EXPECT_EQ(on_disk("save/later"), flushed ? "new text" : "old text");
+        // What failed waits, and is seen, and is tried again with the next commit.
+        EXPECT_EQ(files.read("now"), "new");
+        EXPECT_EQ(on_disk("save/now"), written || flushed ? "new" : "old");
+        // As the next start would find them.
+        Disk sound;
+        recover(sound, folder / "save", false);
+        EXPECT_EQ(on_disk("save/rooms/a"), on_disk("save/rooms/b"));
+        EXPECT_EQ(on_disk("save/gone"), on_disk("save/rooms/a") == "new" ? std::nullopt : std::optional("old"));
+        EXPECT_THAT(on_disk("save/rooms/a"), AnyOf("new", flushed ? "new" : "old"));
+        EXPECT_TRUE(files.flush());
+        for (const char* file : {"save/now", "save/rooms/a", "save/rooms/b"}) EXPECT_EQ(on_disk(file), "new");
+        EXPECT_FALSE(files.exists("gone"));
+        EXPECT_THAT(files.files_in("rooms", unfinished_suffix), IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(folder / "save" / journal_name));
         if (!disk->has_struck()) break;
     }
 }
@@ -280,6 +301,9 @@ TEST_F(StorageTest, WhereverTheProcessDiesSavingOrMendingAMapItIsWhollyOldOrWhol
                 [&] { Storage(config(std::make_shared<FaultyDisk>(step, true))).write_map("hotel", rich); });
             Storage files(config());
             EXPECT_THAT(files.read_map("hotel"), AnyOf(rich, lived ? rich : poor));
+            if (!damaged) {
+                EXPECT_EQ(files.read("hotel"), files.read("hotel.good"));
+            }
             EXPECT_THAT(files.files_in("", unfinished_suffix), IsEmpty());
         }
     }
@@ -317,6 +341,119 @@ TEST_F(StorageTest, ADamagedMapWithNoGoodCopyIsKeptAndNeverOverwritten) {
     EXPECT_EQ(Storage(config()).read_map("hotel"), poor);
 }
 
+TEST_F(StorageTest, AMainFileThatIsMissingOrNoPlainFileIsBroughtBackFromItsGoodCopy) {
+    const std::filesystem::path hotel = folder / "save/hotel";
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"missing", [&] { std::filesystem::remove(hotel); }},
+        {"a folder", [&] { std::filesystem::create_directories(hotel / "inside"); }},
+        {"a pipe", [&] { mkfifo(hotel.c_str(), 0600); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", hotel); }},
+        {"a link to a map", [&] { std::filesystem::create_symlink(folder / "elsewhere", hotel); }},
+    };
+    for (const auto& [harm, make] : harms) {
+        SCOPED_TRACE(harm);
+        std::filesystem::remove_all(folder / "save");
+        Storage(config()).write_map("hotel", rich);
+        folder.write("elsewhere", *on_disk("save/hotel"));
+        std::filesystem::remove(hotel);
+        make();
+
+        Storage files(config());
+        EXPECT_EQ(files.read_map("hotel"), rich);
+        files.write_map("hotel", poor);
+        EXPECT_TRUE(files.flush());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(hotel)));
+        EXPECT_EQ(unseal_map(*on_disk("save/hotel")), poor);
+        EXPECT_EQ(on_disk("elsewhere"), seal_map(rich));
+    }
+}
+
+TEST_F(StorageTest, ALinkInTheSaveFolderIsNeverWrittenThrough) {
+    // A draft is only ever made anew, so a link in its place just goes.
+    const std::tuple<const char*, const char*, bool> links[] = {
+        {"saved", "saved/rooms/hall.json", true},
+        {"saved/rooms/hall.json", "saved/rooms/hall.json", true},
+        {"saved/rooms/hall.json.unfinished", "saved/rooms/hall.json", false},
+        {"commit.journal.unfinished", "hotel", false},
+    };
+    for (const auto& [link, path, is_kept_aside] : links) {
+        SCOPED_TRACE(link);
+        std::filesystem::remove_all(folder / "save");
+        folder.write("decoy/saved/rooms/hall.json.unfinished", "mine");
+        folder.write("decoy/saved/rooms/hall.json", "mine");
+        std::filesystem::create_directories((folder / "save" / link).parent_path());
+        std::filesystem::create_symlink(folder / "decoy" / link, folder / "save" / link);
+
+        Storage files(config());
+        EXPECT_TRUE(files.write(path, "saved"));
+        files.write_map("hotel", rich);
+        files.write_later("saved/rooms/hall.json", "later");
+        EXPECT_TRUE(files.flush());
+        EXPECT_EQ(on_disk("decoy/saved/rooms/hall.json"), "mine");
+        EXPECT_EQ(on_disk("decoy/saved/rooms/hall.json.unfinished"), "mine");
+        EXPECT_EQ(on_disk("save/saved/rooms/hall.json"), "later");
+        const auto aside = std::filesystem::symlink_status(folder / "save" / (link + std::string(".damaged")));
+        EXPECT_EQ(std::filesystem::is_symlink(aside), is_kept_aside);
+    }
+}
+
+TEST_F(StorageTest, EverySyncIsMadeOnTheWorkersThread) {
+    struct WatchedSyncs : Disk {
+        bool sync(const std::string& path) override {
+            const std::lock_guard lock(mutex);
+            threads.push_back(std::this_thread::get_id());
+            return Disk::sync(path);
+        }
+        std::mutex mutex;
+        std::vector<std::thread::id> threads;
+    };
+    const auto disk = std::make_shared<WatchedSyncs>();
+    {
+        Storage files(config(disk));
+        files.write("a", "x");
+        files.write_map("hotel", rich);
+        files.flush();
+        folder.write("save/hotel", "rubbish");
+        files.read_map("hotel");
+        files.copy("a", "b");
+        files.remove("a");
+    }
+    EXPECT_GT(disk->threads.size(), 5U);
+    EXPECT_THAT(disk->threads, testing::Each(testing::Ne(std::this_thread::get_id())));
+}
+
+TEST_F(StorageTest, AFullDiskKeepsTheLastWholeCommitUntilItHasRoomForTheNewest) {
+    struct FullDisk : Disk {
+        bool write(const std::string& file, std::string_view bytes) override {
+            return !full && Disk::write(file, bytes);
+        }
+        std::atomic<bool> full = false;
+    };
+    const auto disk = std::make_shared<FullDisk>();
+    Storage files(config(disk));
+    files.write_later("saved/rooms/a", "1");
+    files.write_map("hotel", poor);
+    EXPECT_TRUE(files.flush());
+
+    disk->full = true;
+    for (int frame = 2; frame < 5; ++frame) {
+        files.write_later("saved/rooms/a", std::to_string(frame));
+        files.write_map("hotel", Record{{"coins", frame}});
+        files.end_frame();
+        EXPECT_FALSE(files.flush());
+    }
+    EXPECT_EQ(files.read("saved/rooms/a"), "4");
+    EXPECT_EQ(files.read_map("hotel"), (Record{{"coins", 4}}));
+    EXPECT_EQ(on_disk("save/saved/rooms/a"), "1");
+    EXPECT_EQ(unseal_map(*on_disk("save/hotel")), poor);
+
+    disk->full = false;
+    EXPECT_TRUE(files.flush());
+    EXPECT_EQ(on_disk("save/saved/rooms/a"), "4");
+    EXPECT_EQ(unseal_map(*on_disk("save/hotel.good")), (Record{{"coins", 4}}));
+    EXPECT_THAT(files.files_in("saved/rooms"), ElementsAre("a"));
+}
+
 TEST_F(StorageTest, ReadsIniFiles) {
     folder.write("save/old.ini", "[hotel]\r\nkeys=\"7.000000\"\r\nnonsense\r\nname = Inn\r\n");
     Storage files(config());
@@ -333,6 +470,9 @@ TEST_F(StorageTest, RefusesToStartWithoutItsFoldersOrBesideAnotherCopy) {
                    "cannot be written");
     const Storage first(config());
     expect_refusal(config(), "Another copy");
+    folder.write("file", "");
+    EXPECT_THAT([&] { FolderLock lock((folder / "file").string()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("file cannot be locked")));
 }
 
 TEST(Paths, LiesInsideGoesByWholeFolderNames) {

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/core/journal.hpp"
+#include "engine/core/text.hpp"
 #include "engine/services/services.hpp"
+#include "engine/storage/disk.hpp"
+#include "engine/storage/formats.hpp"
+#include "engine/storage/paths.hpp"
 #include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/rooms.hpp"
@@ -174,13 +181,48 @@ TEST(StartUp, AFailedCopyNeverCostsARoom) {
     storage().write_map("setting.json", {{"run", 4}});
     storage().write(bedroom, "my own");
     storage().write("rooms/room_bed_f012.json", "the next");
-    // No file can be written where a folder stands.
-    storage().write(bedroom + "_is_temp_path/in_the_way", "");
-    storage().write("saved/" + bedroom + "/in_the_way", "");
+    play.refuse_writes("saved/" + bedroom);
     play.step();
-    EXPECT_EQ(storage().read(bedroom), "my own");
-    EXPECT_TRUE(play.has_logged("could not copy " + bedroom));
+    EXPECT_TRUE(play.has_logged("could not move " + bedroom));
+    // The move waits to be tried again, and the room is played meanwhile; the disk keeps it where it was.
+    EXPECT_EQ(storage().read("saved/" + bedroom), "my own");
+    EXPECT_EQ(read_whole_file(join_path(storage().save_folder(), bedroom)), "my own");
     EXPECT_EQ(storage().read("saved/rooms/room_bed_f012.json"), "the next");
+}
+
+TEST(StartUp, AHotelFileThatIsLostOrReplacedComesBackFromItsGoodCopy) {
+    for (const bool by_a_folder : {false, true}) {
+        Play play;
+        play.plant_hotel({{"coin_cnt", 77}});
+        play.step();
+        ASSERT_TRUE(storage().flush());
+        const std::string hotel = join_path(storage().save_folder(), "hotel_data.json");
+        std::filesystem::remove(hotel);
+        if (by_a_folder) std::filesystem::create_directory(hotel);
+
+        play.restart();
+        play.step();
+        EXPECT_EQ(saved_hotel().integer("coin_cnt"), 77);
+        EXPECT_FALSE(global().show_first_day_change);
+    }
+}
+
+TEST(StartUp, ADiskThatRefusesSavesIsLoggedOnceAndTheGamePlaysOnFromMemory) {
+    Play play;
+    play.plant_hotel({{"coin_cnt", 77}});
+    play.step();
+    play.refuse_writes("hotel_data.json");
+    for (int coins = 78; coins < 90; ++coins) {
+        global().hotel_data.set("coin_cnt", coins);
+        save_hotel_data();
+        play.step();
+    }
+    EXPECT_EQ(std::ranges::count_if(journal()->debug,
+                                    [](const std::string& line) { return contains(line, "Could not save"); }),
+              1);
+    EXPECT_EQ(saved_hotel().integer("coin_cnt"), 89);
+    EXPECT_EQ(unseal_map(*read_whole_file(join_path(storage().save_folder(), "hotel_data.json")))->integer("coin_cnt"),
+              77);
 }
 
 TEST(StartUp, ASavedHotelIsCompletedAndKeepsWhatItHas) {

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/core/globals.hpp"
 #include "engine/storage/storage.hpp"
 #include "framework/widgets/screen_locker.hpp"
@@ -31,7 +33,7 @@ void forget_toaster_in_file(const Trial&) {
 
 void tear_file(const Trial& trial) {
     storage().write("note.txt", "whole");
-    Disk().write(saves_of(trial) / "note.txt", "who");
+    std::ofstream(saves_of(trial) / "note.txt") << "who";
 }
 
 void leak_images(const Trial&) {

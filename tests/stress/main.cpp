@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(Trials&, Length)> proofs{
         {"toddler", prove_against_toddler},
         {"power-cuts", prove_against_power_cuts},
+        {"kills-after-moves", prove_against_kills_after_moves},
         {"damaged-files", prove_against_damaged_files},
         {"long-play", prove_against_long_play},
         {"checks", prove_the_checks},

@@ -69,6 +69,7 @@ int play_with_mishap(Trial trial, Mishap mishap, int operation) {
 
 void prove_against_power_cuts(Trials& trials, Length length) {
     trials.run("power-cuts", length == Length::full ? 200 : 4, cut_power_in_play);
+    prove_against_kills_after_moves(trials, length);
 
     const auto count_operations = [](const Trial& trial) {
         return Record{{"operations", play_with_mishap(trial, Mishap::none, 0)}};

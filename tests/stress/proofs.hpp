@@ -9,6 +9,8 @@ enum class Length { brief, full };
 
 void prove_against_toddler(Trials& trials, Length length);
 void prove_against_power_cuts(Trials& trials, Length length);
+/// Kills soon after moves that change two files, and counts what the files hold.
+void prove_against_kills_after_moves(Trials& trials, Length length);
 void prove_against_damaged_files(Trials& trials, Length length);
 void prove_against_long_play(Trials& trials, Length length);
 

@@ -1,11 +1,13 @@
 #include "support/play.hpp"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/text.hpp"
 #include "engine/graphics/graphics.hpp"
 #include "engine/input/input.hpp"
+#include "engine/storage/disk.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/world/world.hpp"
 #include "framework/rooms/room_change.hpp"
@@ -15,8 +17,36 @@
 #include "hotel/menu/facade.hpp"
 #include "support/scratch_folder.hpp"
 
-Play::Play(PlaySetup setup) : setup_(std::move(setup)), saves_(std::make_unique<ScratchFolder>()) {
+/// The real disk, but for the files that it is told to refuse.
+class RefusingDisk : public Disk {
+public:
+    void refuse(std::string_view path_part) {
+        const std::lock_guard lock(mutex_);
+        refused_.emplace_back(path_part);
+    }
+
+    bool write(const std::string& file, std::string_view bytes) override {
+        {
+            const std::lock_guard lock(mutex_);
+            if (std::ranges::any_of(refused_, [&](const std::string& part) { return contains(file, part); })) {
+                return false;
+            }
+        }
+        return Disk::write(file, bytes);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> refused_;
+};
+
+Play::Play(PlaySetup setup)
+    : setup_(std::move(setup)), saves_(std::make_unique<ScratchFolder>()), disk_(std::make_shared<RefusingDisk>()) {
     restart();
+}
+
+void Play::refuse_writes(std::string_view path_part) {
+    disk_->refuse(path_part);
 }
 
 Play::~Play() = default;
@@ -32,7 +62,8 @@ void Play::restart() {
                                                     .online = setup_.online,
                                                     .pixels = setup_.pixels,
                                                     .seed = setup_.seed,
-                                                    .sync_saves = setup_.sync_saves});
+                                                    .sync_saves = setup_.sync_saves,
+                                                    .disk = disk_});
     graphics().set_redraws_all(setup_.redraws_all);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/world/instances.hpp"
 
 class ScratchFolder;
+class RefusingDisk;
 
 struct PlaySetup {
     /// At this size a window pixel is a room unit while the camera rests.
@@ -96,8 +97,12 @@ public:
     /// Needs `pixels`.
     Color pixel(Vec2 at) const;
 
+    /// From now on every file whose path holds that text fails to be written, as on a broken disk.
+    void refuse_writes(std::string_view path_part);
+
 private:
     PlaySetup setup_;
     std::unique_ptr<ScratchFolder> saves_;
+    std::shared_ptr<RefusingDisk> disk_;
     std::unique_ptr<Driver> driver_;
 };

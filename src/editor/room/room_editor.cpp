@@ -165,10 +165,12 @@ void obj_editor_rooms_controller::_save_room() const {
     if (write_edited(data.record, current_path)) sd("Room saved! File: " + current_path);
 }
 
+/// Saved in one commit with the room that names it.
 void obj_editor_rooms_controller::create_room_screenshot() {
     const std::string path = preview_path(current_path);
     const Image preview = make_room_screenshot({data.width() * segment_width, storey_height}, 0.0625);
-    if (preview.save_png(path)) {
+    if (const auto bytes = preview.png()) {
+        storage().write_later(path, *bytes);
         data.record.set("sprite", path);
         forget_sprite(path);
     } else {

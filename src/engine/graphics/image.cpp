@@ -138,12 +138,17 @@ Image Image::cropped(Rect part) const {
 }
 
 bool Image::save_png(std::string_view path) const {
+    const auto bytes = png();
+    return bytes && storage().write(path, *bytes);
+}
+
+std::optional<std::string> Image::png() const {
     const Picture* picture = picture_of(*this);
-    if (!picture) return false;
+    if (!picture) return std::nullopt;
     const auto texture = picture->frame(0);
     Bitmap bitmap = graphics().painter().read(texture, texels_of(*texture, texture->area()));
     bitmap.origin = picture->origin;
-    return storage().write(path, encode_png(bitmap));
+    return encode_png(bitmap);
 }
 
 void Image::free() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     Image cropped(Rect part) const;
     /// The first frame, into storage. The file loads back at this size.
     bool save_png(std::string_view path) const;
+    /// The first frame as the bytes of such a file; none for an image that is gone.
+    std::optional<std::string> png() const;
     void free() const;
 
 private:

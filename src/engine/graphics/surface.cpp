@@ -35,7 +35,12 @@ Bitmap Surface::to_bitmap() const {
 }
 
 bool Surface::save_png(std::string_view path) const {
-    return texture_ && storage().write(path, encode_png(to_bitmap()));
+    const auto bytes = png();
+    return bytes && storage().write(path, *bytes);
+}
+
+std::optional<std::string> Surface::png() const {
+    return texture_ ? std::optional(encode_png(to_bitmap())) : std::nullopt;
 }
 
 void draw_surface(const Surface& surface, const Stamp& stamp) {

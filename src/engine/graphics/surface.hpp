@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/graphics/bitmap.hpp"
@@ -31,6 +33,8 @@ public:
     Bitmap to_bitmap() const;
     /// Into storage. The file loads back at this size.
     bool save_png(std::string_view path) const;
+    /// The bytes of such a file; none for a surface that was never made.
+    std::optional<std::string> png() const;
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 

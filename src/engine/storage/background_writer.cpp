@@ -3,68 +3,134 @@
 #include <algorithm>
 #include <utility>
 
-BackgroundWriter::BackgroundWriter(Write write) : write_(std::move(write)), thread_([this] { work(); }) {}
+namespace {
+
+/// The newer change for a path replaces the older one where it stands.
+void merge(Changes& older, Changes newer) {
+    for (Change& change : newer) {
+        const auto same = std::ranges::find(older, change.path, &Change::path);
+        if (same != older.end()) {
+            *same = std::move(change);
+        } else {
+            older.push_back(std::move(change));
+        }
+    }
+}
+
+}  // namespace
+
+BackgroundWriter::BackgroundWriter(Commit commit, const std::function<void()>& start,
+                                   std::chrono::milliseconds retry_after)
+    : commit_(std::move(commit)), retry_after_(retry_after), thread_([this, start] {
+          start();
+          {
+              const std::lock_guard lock(mutex_);
+              started_ = true;
+          }
+          changed_.notify_all();
+          work();
+      }) {}
 
 BackgroundWriter::~BackgroundWriter() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
+        hurried_ = true;
     }
     changed_.notify_all();
     thread_.join();
 }
 
-void BackgroundWriter::add(std::string path, std::string bytes) {
+std::uint64_t BackgroundWriter::add(Changes changes) {
     const std::lock_guard lock(mutex_);
-    const auto job = std::ranges::find(waiting_, path, &Job::path);
-    if (job != waiting_.end()) {
-        job->bytes = std::move(bytes);
-    } else {
-        waiting_.push_back({std::move(path), std::move(bytes)});
-    }
+    merge(waiting_, std::move(changes));
     changed_.notify_all();
+    return ++added_;
 }
 
-std::optional<std::string> BackgroundWriter::unwritten(const std::string& path) const {
+std::optional<Change> BackgroundWriter::unwritten(const std::string& path) const {
     const std::lock_guard lock(mutex_);
-    const auto job = std::ranges::find(waiting_, path, &Job::path);
-    if (job != waiting_.end()) return job->bytes;
-    if (current_ && current_->path == path) return current_->bytes;
+    for (const Changes* changes : {&waiting_, &current_}) {
+        const auto change = std::ranges::find(*changes, path, &Change::path);
+        if (change != changes->end()) return *change;
+    }
     return std::nullopt;
 }
 
-std::vector<std::string> BackgroundWriter::unwritten_paths() const {
+std::vector<std::pair<std::string, bool>> BackgroundWriter::unwritten_paths() const {
     const std::lock_guard lock(mutex_);
-    std::vector<std::string> paths;
-    if (current_) paths.push_back(current_->path);
-    for (const Job& job : waiting_) paths.push_back(job.path);
+    std::vector<std::pair<std::string, bool>> paths;
+    for (const Changes* changes : {&waiting_, &current_}) {
+        for (const Change& change : *changes) {
+            if (std::ranges::count(paths, change.path, &std::pair<std::string, bool>::first) == 0) {
+                paths.emplace_back(change.path, !change.bytes);
+            }
+        }
+    }
     return paths;
 }
 
-void BackgroundWriter::wait() const {
+bool BackgroundWriter::wait_for(std::uint64_t added) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() && !current_; });
+    std::uint64_t awaited = added;
+    if (committed_ < added && tried_ >= added) {
+        // They failed and wait for another try, which is made now.
+        awaited = ++added_;
+        changed_.notify_all();
+    }
+    changed_.wait(lock, [&] { return started_ && tried_ >= awaited; });
+    return committed_ >= added;
 }
 
-std::vector<std::string> BackgroundWriter::take_failures() {
+bool BackgroundWriter::wait() {
+    std::uint64_t added = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        added = added_;
+    }
+    return wait_for(added);
+}
+
+BackgroundWriter::News BackgroundWriter::take_news() {
     const std::lock_guard lock(mutex_);
-    return std::exchange(failures_, {});
+    return {std::exchange(news_.failures, 0), news_.failing};
+}
+
+bool BackgroundWriter::may_begin() const {
+    return !waiting_.empty() && (taken_ < added_ || hurried_ || std::chrono::steady_clock::now() >= retry_at_);
 }
 
 void BackgroundWriter::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        if (waiting_.empty()) return;
-        current_ = std::move(waiting_.front());
-        waiting_.pop_front();
+        if (!may_begin()) {
+            if (stopping_) return;
+            if (waiting_.empty()) {
+                changed_.wait(lock);
+            } else {
+                changed_.wait_until(lock, retry_at_);
+            }
+            continue;
+        }
+        current_ = std::exchange(waiting_, {});
+        const std::uint64_t taken = taken_ = added_;
+        hurried_ = false;
 
         lock.unlock();
-        const bool written = write_(current_->path, current_->bytes);
+        const bool committed = commit_(current_);
         lock.lock();
 
-        if (!written) failures_.push_back(current_->path);
-        current_.reset();
+        tried_ = taken;
+        if (committed) {
+            committed_ = taken;
+        } else {
+            merge(current_, std::exchange(waiting_, {}));
+            waiting_ = std::move(current_);
+            retry_at_ = std::chrono::steady_clock::now() + retry_after_;
+            ++news_.failures;
+        }
+        news_.failing = !committed;
+        current_.clear();
         changed_.notify_all();
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -9,38 +10,60 @@
 #include <thread>
 #include <vector>
 
-/// Writes files one after another on a thread of its own, so that a slow disk never holds up a frame.
-/// Whatever was added is written before it is destroyed.
+#include "engine/storage/transaction.hpp"
+
+/// Commits changes on a thread of its own, so that a slow disk never holds up a frame, and every sync happens there.
+///
+/// Changes that wait are merged, the newest for a path winning, and committed as one. Those of a commit that fails
+/// wait again, under any newer ones, and are tried again after a while: the disk keeps its last whole commit, and
+/// reads go on seeing the newest bytes. Whatever waits is tried once more before it is destroyed.
 class BackgroundWriter {
 public:
-    using Write = std::function<bool(const std::string& path, const std::string& bytes)>;
+    using Commit = std::function<bool(const Changes&)>;
 
-    explicit BackgroundWriter(Write write);
+    /// `start` runs first of all on the thread.
+    BackgroundWriter(Commit commit, const std::function<void()>& start, std::chrono::milliseconds retry_after);
     ~BackgroundWriter();
 
-    /// Replaces what still waits for the same path.
-    void add(std::string path, std::string bytes);
-    /// The newest bytes for the path that may not be on the disk yet.
-    std::optional<std::string> unwritten(const std::string& path) const;
-    std::vector<std::string> unwritten_paths() const;
-    void wait() const;
-    /// The paths that could not be written since the last call.
-    std::vector<std::string> take_failures();
+    /// Gives a number that `wait_for` can be asked about.
+    std::uint64_t add(Changes changes);
+    /// The newest change for the path that may not be on the disk yet.
+    std::optional<Change> unwritten(const std::string& path) const;
+    /// Those of the changes that may not be on the disk yet, and whether each removes its file.
+    std::vector<std::pair<std::string, bool>> unwritten_paths() const;
+    /// Until the changes added up to that number have been tried, at once if some wait for another try; then whether
+    /// they are on the disk.
+    bool wait_for(std::uint64_t added);
+    /// For everything added so far.
+    bool wait();
+
+    struct News {
+        int failures = 0;
+        /// The last commit failed, and its changes wait.
+        bool failing = false;
+    };
+    /// The commits that failed since the last call.
+    News take_news();
 
 private:
-    struct Job {
-        std::string path;
-        std::string bytes;
-    };
-
     void work();
+    bool may_begin() const;
 
-    Write write_;
+    Commit commit_;
+    std::chrono::milliseconds retry_after_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
-    std::deque<Job> waiting_;
-    std::optional<Job> current_;
-    std::vector<std::string> failures_;
+    bool started_ = false;
+    Changes waiting_;
+    Changes current_;
+    std::uint64_t added_ = 0;
+    std::uint64_t taken_ = 0;
+    std::uint64_t tried_ = 0;
+    std::uint64_t committed_ = 0;
+    /// A wish for waiting changes to be tried again now.
+    bool hurried_ = false;
+    std::chrono::steady_clock::time_point retry_at_;
+    News news_;
     bool stopping_ = false;
     std::thread thread_;
 };

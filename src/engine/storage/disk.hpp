@@ -11,6 +11,7 @@ public:
     virtual ~Disk() = default;
 
     virtual bool make_folders(const std::string& folder);
+    /// Makes a new file: false if anything, even a link, is already there.
     virtual bool write(const std::string& file, std::string_view bytes);
     /// Waits until a file's bytes, or a folder's names, would outlast a power cut.
     virtual bool sync(const std::string& path);
@@ -31,13 +32,11 @@ std::optional<std::string> read_whole_file(const std::string& file);
 /// Keeps other copies of the game out of a folder. The system lets go of it when the process dies.
 class FolderLock {
 public:
+    /// Throws std::runtime_error, naming the folder, when it cannot be locked or another copy holds it.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();
 
-    bool is_held_elsewhere() const { return held_elsewhere_; }
-
 private:
     int descriptor_;
-    bool held_elsewhere_;
 };

@@ -1,9 +1,11 @@
 #include "engine/storage/storage.hpp"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -70,6 +72,19 @@ std::optional<Record> unseal(const std::optional<std::string>& bytes) {
     return bytes ? unseal_map(*bytes) : std::nullopt;
 }
 
+/// Something other than a plain file at the path itself, such as a folder, a pipe or a link.
+bool is_out_of_place(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+bool is_plain_file(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+constexpr std::chrono::seconds retry_saves_after{3};
+
 void require_folders(const std::string& data, const std::string& saves) {
     if (!is_folder(data)) throw std::runtime_error(fmt::format("The game's data folder is missing: {}", data));
     if (!Disk().make_folders(saves) || access(saves.c_str(), W_OK | X_OK) != 0) {
@@ -88,17 +103,27 @@ struct Storage::Reading {
     std::set<std::string> refused_paths;
 };
 
+/// Changes with absolute paths are the project's; each goes alone into its own folder.
 struct Storage::Writing {
     Writing(const EngineConfig& config, const std::string& folder)
         : lock(folder),
           disk(config.disk ? config.disk : std::make_shared<Disk>()),
           sync(config.sync_saves),
-          background([this, folder](const std::string& path, const std::string& bytes) {
-              return write(join_path(folder, path), bytes);
-          }) {}
+          background([this, folder](const Changes& changes) { return commit_all(folder, changes); },
+                     [this, folder] { recover(*disk, folder, sync); }, retry_saves_after) {}
 
-    bool write(const std::string& file, std::string_view bytes) const {
-        return write_whole_file(*disk, file, bytes, sync);
+    bool commit_all(const std::string& folder, const Changes& changes) const {
+        Changes saves;
+        bool committed = true;
+        for (const Change& change : changes) {
+            if (!change.path.starts_with('/')) {
+                saves.push_back(change);
+            } else {
+                const Change alone{file_name_of(change.path), change.bytes};
+                committed = commit(*disk, folder_of(change.path), {alone}, sync) && committed;
+            }
+        }
+        return commit(*disk, folder, saves, sync) && committed;
     }
 
     FolderLock lock;
@@ -114,9 +139,8 @@ Storage::Storage(const EngineConfig& config)
     require_folders(data_folder_, save_folder_);
     reading_ = std::make_unique<Reading>(save_folder_, data_folder_);
     writing_ = std::make_unique<Writing>(config, save_folder_);
-    if (writing_->lock.is_held_elsewhere()) {
-        throw std::runtime_error(fmt::format("Another copy of the game is using the save folder {}", save_folder_));
-    }
+    // A commit cut short is finished before anything is read.
+    writing_->background.wait();
 }
 
 Storage::~Storage() {
@@ -125,13 +149,17 @@ Storage::~Storage() {
 
 std::optional<std::string> Storage::read(std::string_view path) {
     const std::string plain = plain_path(path);
-    const auto save = std::ranges::find(deferred_, plain, &Deferred::path);
-    if (save != deferred_.end()) send(save);
-    if (auto bytes = writing_->background.unwritten(plain)) return bytes;
+    if (auto bytes = made_bytes(plain)) return bytes;
+    // A removal that waits uncovers the shipped file.
+    const bool is_removed = std::ranges::count(removed_paths(), plain) > 0;
+    if (const auto change = writing_->background.unwritten(plain); change && change->bytes && !is_removed) {
+        return change->bytes;
+    }
     if (is_picked(plain)) return read_whole_file(plain);
 
     // The first folder that holds a file of that name hides the other, even if the file cannot be read.
     for (const ClosedFolder* place : places_of(plain)) {
+        if (is_removed && place == &reading_->saves) continue;
         if (auto bytes = place->read(plain)) return bytes;
         if (place->kind_of(plain) == Kind::file) return std::nullopt;
     }
@@ -150,6 +178,7 @@ Record Storage::read_ini(std::string_view path) {
 bool Storage::exists(std::string_view path) const {
     const std::string plain = plain_path(path);
     if (std::ranges::count(pending_paths(), plain) > 0) return true;
+    if (std::ranges::count(removed_paths(), plain) > 0) return ships(plain);
     return is_picked(plain) ? is_file(plain) : holder_of(places_of(plain), plain) != nullptr;
 }
 
@@ -169,12 +198,17 @@ std::vector<std::string> Storage::files_in(std::string_view folder, std::string_
     const std::string plain = plain_path(folder);
     // Pending saves are noted first: one that is finished meanwhile is then found on the disk.
     const auto pending = pending_paths();
+    const auto removed = removed_paths();
     auto names = names_in(places_of(plain), plain, Kind::file);
+    for (const std::string& path : removed) {
+        if (folder_of(path) == plain && !ships(path)) names.erase(file_name_of(path));
+    }
     for (const std::string& path : pending) {
         if (folder_of(path) == plain) names.insert(file_name_of(path));
     }
-    std::erase_if(names,
-                  [&](const auto& name) { return !name.ends_with(ending) || name.ends_with(unfinished_suffix); });
+    std::erase_if(names, [&](const auto& name) {
+        return !name.ends_with(ending) || name.ends_with(unfinished_suffix) || (plain.empty() && name == journal_name);
+    });
     return {names.begin(), names.end()};
 }
 
@@ -192,8 +226,7 @@ std::vector<std::string> Storage::folders_in(std::string_view folder) const {
 
 bool Storage::write(std::string_view path, std::string_view bytes) {
     if (!may_change(path)) return false;
-    settle();
-    return report(writing_->write(join_path(save_folder_, plain_path(path)), bytes), "write", path);
+    return report(commit_now({{plain_path(path), std::string(bytes)}}), "write", path);
 }
 
 bool Storage::copy(std::string_view from, std::string_view to) {
@@ -203,9 +236,16 @@ bool Storage::copy(std::string_view from, std::string_view to) {
 
 bool Storage::remove(std::string_view path) {
     if (!may_change(path)) return false;
-    settle();
-    const std::string file = join_path(save_folder_, plain_path(path));
-    return report(writing_->disk->remove(good_copy_of(file)) && writing_->disk->remove(file), "remove", path);
+    const std::string plain = plain_path(path);
+    return report(commit_now({{good_copy_of(plain), std::nullopt}, {plain, std::nullopt}}), "remove", path);
+}
+
+bool Storage::move(std::string_view from, std::string_view to) {
+    const auto bytes = read(from);
+    if (!report(bytes.has_value(), "read", from) || !may_change(from) || !may_change(to)) return false;
+    const std::string plain = plain_path(from);
+    return report(commit_now({{good_copy_of(plain), std::nullopt}, {plain, std::nullopt}, {plain_path(to), *bytes}}),
+                  "move", from);
 }
 
 void Storage::write_later(std::string_view path, std::string bytes) {
@@ -216,31 +256,44 @@ void Storage::write_later(std::string_view path, std::function<std::string()> ma
     if (!accepts_save(path)) return;
     std::string plain = plain_path(path);
     std::erase_if(deferred_, [&](const Deferred& save) { return save.path == plain; });
-    deferred_.push_back({std::move(plain), std::move(make_bytes)});
+    deferred_.push_back({std::move(plain), std::move(make_bytes), std::nullopt, ++saves_asked_});
 }
 
-void Storage::end_frame() {
-    while (!deferred_.empty()) send(deferred_.begin());
-    for (const std::string& path : writing_->background.take_failures()) {
-        log_debug(fmt::format("Could not save \"{}\"", path));
-        save_failed_ = true;
+void Storage::remove_later(std::string_view path) {
+    if (!accepts_save(path)) return;
+    const std::string plain = plain_path(path);
+    for (const std::string& removed : {good_copy_of(plain), plain}) {
+        std::erase_if(deferred_, [&](const Deferred& save) { return save.path == removed; });
+        deferred_.push_back({removed, nullptr, std::nullopt, ++saves_asked_, true});
     }
 }
 
+void Storage::end_frame() {
+    Changes changes = take_frame();
+    if (!changes.empty()) writing_->background.add(std::move(changes));
+    take_news();
+}
+
 bool Storage::flush() {
-    settle();
     end_frame();
-    return !std::exchange(save_failed_, false);
+    const bool on_disk = writing_->background.wait();
+    take_news();
+    return on_disk && !std::exchange(was_refused_, false);
 }
 
 std::optional<Record> Storage::read_map(std::string_view path) {
     const std::string plain = plain_path(path);
     if (std::ranges::count(checked_maps_, plain) == 0) checked_maps_.push_back(plain);
-    if (!exists(plain)) return std::nullopt;
-    if (auto map = unseal(read(plain))) return map;
+    const std::string file = join_path(save_folder_, plain);
+    const bool is_pending = std::ranges::count(pending_paths(), plain) > 0;
+    const bool is_in_the_way = !is_pending && !leaves_save_area(plain) && is_out_of_place(file);
+    const auto bytes = is_in_the_way ? std::nullopt : read(plain);
+    if (auto map = unseal(bytes)) return map;
 
+    // A folder, a pipe or a link in its place is set aside by the next save.
     auto good_copy = unseal(read(good_copy_of(plain)));
-    set_aside(plain);
+    if (!good_copy && !bytes && !is_in_the_way) return std::nullopt;
+    if (bytes && !is_pending && is_plain_file(file)) keep_aside(plain, *bytes);
     if (good_copy) write(plain, seal_map(*good_copy));
     return good_copy;
 }
@@ -266,8 +319,7 @@ std::string Storage::relative(std::string_view path) const {
 bool Storage::write_to_project(std::string_view path, std::string_view bytes) {
     const std::string file = plain_path((fs::path(project_folder_) / plain_path(path)).string());
     const bool allowed = is_folder(project_folder_) && lies_inside(file, project_folder_);
-    settle();
-    return report(allowed && writing_->write(file, bytes), "write to the project", path);
+    return report(allowed && commit_now({{file, std::string(bytes)}}), "write to the project", path);
 }
 
 std::optional<std::string> Storage::read_from_project(std::string_view path) const {
@@ -301,39 +353,93 @@ bool Storage::is_picked(const std::string& path) const {
 }
 
 std::vector<std::string> Storage::pending_paths() const {
-    auto paths = writing_->background.unwritten_paths();
-    for (const Deferred& save : deferred_) paths.push_back(save.path);
+    std::vector<std::string> paths;
+    for (const auto& [path, removes] : writing_->background.unwritten_paths()) {
+        if (!removes && std::ranges::count(deferred_, path, &Deferred::path) == 0) paths.push_back(path);
+    }
+    for (const Deferred& save : deferred_) {
+        if (!save.removes) paths.push_back(save.path);
+    }
+    return paths;
+}
+
+std::vector<std::string> Storage::removed_paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, removes] : writing_->background.unwritten_paths()) {
+        if (removes && std::ranges::count(deferred_, path, &Deferred::path) == 0) paths.push_back(path);
+    }
+    for (const Deferred& save : deferred_) {
+        if (save.removes) paths.push_back(save.path);
+    }
     return paths;
 }
 
 bool Storage::accepts_save(std::string_view path) {
     if (may_change(path)) return true;
-    save_failed_ = true;
+    was_refused_ = true;
     return false;
 }
 
-void Storage::send(std::vector<Deferred>::iterator save) {
-    // Taken off the list first, since making the bytes may itself read or save.
-    const Deferred taken = std::move(*save);
-    deferred_.erase(save);
-    writing_->background.add(taken.path, taken.make_bytes());
+/// Those of the frame's save of the path, made now if need be and kept for the frame's end. None if it has none.
+std::optional<std::string> Storage::made_bytes(const std::string& path) {
+    auto save = std::ranges::find(deferred_, path, &Deferred::path);
+    if (save == deferred_.end() || save->bytes) return save == deferred_.end() ? std::nullopt : save->bytes;
+    if (!save->make_bytes) return std::nullopt;
+
+    // Taken first, since making the bytes may itself read or save.
+    const auto make_bytes = std::exchange(save->make_bytes, nullptr);
+    const std::uint64_t number = save->number;
+    std::string bytes = make_bytes();
+    save = std::ranges::find(deferred_, path, &Deferred::path);
+    if (save == deferred_.end()) {
+        deferred_.push_back({path, nullptr, bytes, number});
+    } else if (save->number == number) {
+        save->bytes = bytes;
+    }
+    return bytes;
 }
 
-void Storage::settle() {
-    end_frame();
-    writing_->background.wait();
+/// The frame's changes, in the order in which they were asked for, each path once.
+Changes Storage::take_frame() {
+    Changes changes;
+    while (!deferred_.empty()) {
+        // Taken off the list first, since making the bytes may itself read or save.
+        Deferred save = std::move(deferred_.front());
+        deferred_.erase(deferred_.begin());
+        if (!save.bytes && save.make_bytes) save.bytes = save.make_bytes();
+        if (!save.bytes && !save.removes) continue;
+        std::erase_if(changes, [&](const Change& change) { return change.path == save.path; });
+        changes.push_back({std::move(save.path), std::move(save.bytes)});
+    }
+    return changes;
 }
 
-/// Copied rather than moved where the disk allows, so that dying just now cannot make the map look never saved.
-void Storage::set_aside(const std::string& path) {
-    const std::string file = join_path(save_folder_, path);
-    if (leaves_save_area(path) || !is_file(file)) return;
-    std::string aside = path + ".damaged";
-    for (int number = 2; exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+/// In one commit with the frame's saves, which come first.
+bool Storage::commit_now(Changes changes) {
+    Changes frame = take_frame();
+    for (Change& change : changes) {
+        std::erase_if(frame, [&](const Change& earlier) { return earlier.path == change.path; });
+        frame.push_back(std::move(change));
+    }
+    const bool committed = writing_->background.wait_for(writing_->background.add(std::move(frame)));
+    take_news();
+    return committed;
+}
+
+/// The disk's failures are logged when they begin and when they end, and not for every frame in between.
+void Storage::take_news() {
+    const BackgroundWriter::News news = writing_->background.take_news();
+    if (news.failing && !is_failing_) {
+        log_debug("Could not save the game. It plays on, and tries again every few seconds");
+    } else if (!news.failing && is_failing_) {
+        log_debug("The game is saved again");
+    }
+    is_failing_ = news.failing;
+}
+
+/// Kept as a copy, so that dying just now cannot make the map look never saved.
+void Storage::keep_aside(const std::string& path, const std::string& bytes) {
+    const std::string aside = aside_name_for(join_path(save_folder_, path)).substr(save_folder_.size() + 1);
     log_debug(fmt::format("\"{}\" is damaged and is kept as \"{}\"", path, aside));
-
-    const bool copied = unseal(read(good_copy_of(path))) && copy(path, aside);
-    if (copied) return;
-    settle();
-    writing_->disk->rename(file, join_path(save_folder_, aside));
+    write(aside, bytes);
 }

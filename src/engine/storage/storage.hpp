@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/record.hpp"
+#include "engine/storage/transaction.hpp"
 
 class ClosedFolder;
 struct EngineConfig;
@@ -17,7 +19,8 @@ struct EngineConfig;
 /// Reads and listings see both, and saves that are still pending. They take relative paths, which reach no further
 /// than those two folders and follow no symlink in them: any other path is refused and logged once, and names nothing.
 /// Changes touch the save area only and make folders as needed; one aimed outside it is refused and logged.
-/// A file is always wholly old or wholly new.
+/// The changes of a frame are committed together: whenever the process dies, the next start finds all of them or
+/// none. A change that the disk refuses waits, is tried again every few seconds, and is read meanwhile.
 class Storage {
 public:
     /// Throws std::runtime_error when the data is missing, or the save folder is unwritable or in use.
@@ -39,22 +42,29 @@ public:
     std::vector<std::string> files_in(std::string_view folder, std::string_view ending = "") const;
     std::vector<std::string> folders_in(std::string_view folder) const;
 
-    /// These three wait for the disk, and for the saves asked for before them.
+    /// These three wait for the disk, and commit the frame's saves with them. False if the change is not on the disk
+    /// yet; it then waits with the others.
     bool write(std::string_view path, std::string_view bytes);
     bool copy(std::string_view from, std::string_view to);
     /// True when the save area no longer holds the file. A shipped file of that name shows again.
     bool remove(std::string_view path);
+    /// Within the save area, in one commit.
+    bool move(std::string_view from, std::string_view to);
 
     /// Saves without waiting. Of several saves of one file in a frame, only the last is carried out.
     void write_later(std::string_view path, std::string bytes);
     /// The function is called once: at the frame's end, or sooner if the file is read or the disk is waited for.
     void write_later(std::string_view path, std::function<std::string()> make_bytes);
-    /// Sends the frame's saves on their way.
+    /// Removes with the frame's saves, in the manner of `write_later`.
+    void remove_later(std::string_view path);
+    /// Sends the frame's saves on their way, as one commit.
     void end_frame();
-    /// Waits until every save is on the disk. False if any has failed since the last flush.
+    /// Waits until every save has been tried, at once if some wait for another try. False unless all are on the disk
+    /// and none was refused since the last flush.
     bool flush();
 
-    /// A protected map. A damaged one is set aside and its last good copy is read; none if there is no such copy.
+    /// A protected map. One that is damaged, missing or not a plain file is brought back from its last good copy, a
+    /// damaged one being kept aside; none if there is no such copy.
     std::optional<Record> read_map(std::string_view path);
     /// Saves the map as it is now, in the manner of `write_later`.
     void write_map(std::string_view path, const Record& map);
@@ -80,16 +90,24 @@ private:
     struct Writing;
     struct Deferred {
         std::string path;
+        /// None while it is being made, and for a removal.
         std::function<std::string()> make_bytes;
+        std::optional<std::string> bytes;
+        std::uint64_t number = 0;
+        bool removes = false;
     };
 
     std::vector<const ClosedFolder*> places_of(const std::string& path) const;
     bool is_picked(const std::string& path) const;
+    /// Those whose pending change writes the file, and those whose change removes it.
     std::vector<std::string> pending_paths() const;
+    std::vector<std::string> removed_paths() const;
     bool accepts_save(std::string_view path);
-    void send(std::vector<Deferred>::iterator save);
-    void settle();
-    void set_aside(const std::string& path);
+    std::optional<std::string> made_bytes(const std::string& path);
+    Changes take_frame();
+    bool commit_now(Changes changes);
+    void take_news();
+    void keep_aside(const std::string& path, const std::string& bytes);
 
     std::string data_folder_;
     std::string save_folder_;
@@ -97,8 +115,10 @@ private:
     std::unique_ptr<Reading> reading_;
     std::unique_ptr<Writing> writing_;
     std::vector<Deferred> deferred_;
+    std::uint64_t saves_asked_ = 0;
     std::vector<std::string> checked_maps_;
-    bool save_failed_ = false;
+    bool was_refused_ = false;
+    bool is_failing_ = false;
 };
 
 Storage& storage();

@@ -26,11 +26,10 @@ struct LegacySave {
     }
 };
 
-LegacySave take_legacy_save() {
-    constexpr std::string_view file = "hotel_info.ini";
-    const LegacySave legacy{storage().exists(file), storage().read_ini(file).record("hotel").integer("keys", 1)};
-    if (legacy.exists) storage().remove(file);
-    return legacy;
+constexpr std::string_view legacy_file = "hotel_info.ini";
+
+LegacySave read_legacy_save() {
+    return {storage().exists(legacy_file), storage().read_ini(legacy_file).record("hotel").integer("keys", 1)};
 }
 
 void add_missing(Record map, const Record& defaults) {
@@ -93,7 +92,7 @@ void open_new_hotel(Record hotel, const LegacySave& legacy) {
 }
 
 void load_hotel() {
-    const LegacySave legacy = take_legacy_save();
+    const LegacySave legacy = read_legacy_save();
     const std::optional<Record> saved = storage().read_map(hotel_file);
     Record hotel = global().hotel_data = saved.value_or(Record());
     complete_hotel(hotel, legacy);
@@ -118,6 +117,8 @@ void load_hotel() {
         open_new_hotel(hotel, legacy);
     }
     save_hotel_data();
+    // Gone in the same commit as the hotel that takes its place.
+    if (legacy.exists) storage().remove_later(legacy_file);
 }
 
 void load_first_time_flags() {

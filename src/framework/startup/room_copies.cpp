@@ -26,7 +26,9 @@ bool copy_room(const std::string& from, const std::string& to) {
 }
 
 bool move_room(const std::string& from, const std::string& to) {
-    return copy_room(from, to) && storage().remove(from);
+    const bool moved = storage().move(from, to);
+    if (!moved) sd("could not move", from, "to", to);
+    return moved;
 }
 
 Record read_patch_map() {
@@ -37,14 +39,7 @@ Record read_patch_map() {
 
 void drop_legacy_room_copies() {
     for (const std::string& file : room_files()) {
-        // Only with the player's copy out of the way does it show whether a file of that name is shipped.
-        const std::string aside = file + "_is_temp_path";
-        if (!storage().exists(file) || !move_room(file, aside)) continue;
-        if (storage().exists(file)) {
-            storage().remove(aside);
-        } else {
-            move_room(aside, file);
-        }
+        if (storage().ships(file)) storage().remove(file);
     }
 }
 

@@ -27,6 +27,8 @@ public:
     void advance();
     /// It counts up as the guest is revealed, and down as it is paid.
     int shown_tip() const;
+    /// The button now starts the next day.
+    bool is_all_paid() const { return is_all_paid_; }
 
     void on_create() override;
     void on_destroy() override;

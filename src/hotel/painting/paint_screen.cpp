@@ -139,7 +139,7 @@ void obj_paint_controller::open_part() {
 void obj_paint_controller::save() {
     const std::optional files = part_->save();
     if (!files) return;
-    // Before the room names the files, or a later painting could be given their number.
+    // With the room that names the files, or a later painting could be given their number.
     save_setting();
     updatePaintedInfo(files->name_save_sprite, files->name_mask, item_ind, part_->coverage().color());
 }

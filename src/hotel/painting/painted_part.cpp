@@ -5,6 +5,7 @@
 #include "engine/core/text.hpp"
 #include "engine/graphics/draw.hpp"
 #include "engine/graphics/scopes.hpp"
+#include "engine/storage/storage.hpp"
 #include "framework/helpers/log.hpp"
 #include "framework/images/loading.hpp"
 
@@ -98,9 +99,14 @@ Surface PaintedPart::compose() const {
 std::optional<PaintedPart::Files> PaintedPart::save() const {
     const std::string name = fmt::format("_mask_custom{}", number_);
     const Files files{file(name + "_savesize.png"), file(name + ".png")};
-    if (is_plain_name(set_) && paint_.save_png(files.name_mask) && compose().save_png(files.name_save_sprite)) {
-        return files;
+    const auto mask = paint_.png();
+    const auto sprite = compose().png();
+    if (!is_plain_name(set_) || !mask || !sprite) {
+        sd("painting not saved", set_);
+        return {};
     }
-    sd("painting not saved", set_);
-    return {};
+    // In one commit with the room that names them.
+    storage().write_later(files.name_mask, *mask);
+    storage().write_later(files.name_save_sprite, *sprite);
+    return files;
 }

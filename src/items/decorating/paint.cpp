@@ -91,7 +91,7 @@ void delete_painted_files(const Record& overrides) {
     const PaintInfo paint{overrides.record("paint_info")};
     for (const std::string& path : {overrides.text("sprite"), paint.item_painted()}) {
         const std::string relative = storage().relative(path);
-        if (lies_inside(relative, "painting")) storage().remove(relative);
+        if (lies_inside(relative, "painting")) storage().remove_later(relative);
     }
 }
 

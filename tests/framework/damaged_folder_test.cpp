@@ -24,6 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Replaces whatever file is there.
+bool plant(const fs::path& file, std::string_view bytes) {
+    Disk disk;
+    return write_whole_file(disk, file, bytes, false);
+}
+
 constexpr int coins = 777;
 
 /// A lived-in save folder, and a folder beside it that nothing may lead the game to.
@@ -103,9 +109,9 @@ void aim_outside(const Site& site, const std::string& path) {
     aim(value);
     ASSERT_GT(aimed, 0U) << path;
     fs::create_directories(file.parent_path());
-    ASSERT_TRUE(Disk().write(file, map ? seal_map(value.record()) : to_json(value)));
+    ASSERT_TRUE(plant(file, map ? seal_map(value.record()) : to_json(value)));
     if (map) {
-        ASSERT_TRUE(Disk().write(file.string() + ".good", seal_map(value.record())));
+        ASSERT_TRUE(plant(file.string() + ".good", seal_map(value.record())));
     }
 }
 
@@ -123,7 +129,7 @@ void plant_huge_room(const Site& site) {
         items.push_back(
             Record{{"item_path", "prefabs/interacts/dishes/item_plate_2.json"}, {"x", item % 700}, {"y", 0}});
     }
-    ASSERT_TRUE(Disk().write(site.saves / site.room(), to_json(Record{{"width", 3}, {"items", items}})));
+    ASSERT_TRUE(plant(site.saves / site.room(), to_json(Record{{"width", 3}, {"items", items}})));
 }
 
 /// What came of a visit to the damaged folder.
@@ -140,7 +146,7 @@ void plant_hostile_wishes(const Site& site) {
     hotel.record("room_2").set("wish_list_names", names);
     hotel.record("room_2").set("wish_list_done", List{false, false, false, false, false});
     for (const fs::path& copy : {file, fs::path(file.string() + ".good")}) {
-        ASSERT_TRUE(Disk().write(copy, seal_map(hotel)));
+        ASSERT_TRUE(plant(copy, seal_map(hotel)));
     }
 }
 
@@ -174,30 +180,28 @@ const Check keeps_the_damaged_room = [](const Outcome&, const Site& site) {
         << "The unreadable room was saved over with an empty one";
 };
 
-constexpr const char* write_side = "links in the save folder never followed for writing";
-constexpr const char* recovery = "a main file restored from its good copy";
 constexpr const char* room_guard = "an unreadable room set aside and restored, whatever moves in it";
 constexpr const char* room_limit = "a limit on a room's items; until then such a room hangs the game";
 
 const Harm harms[] = {
-    {"SymlinkedHotelState", [](const Site& site) { site.link_outside("hotel_data.json"); }, keeps_the_hotel, recovery},
+    {"SymlinkedHotelState", [](const Site& site) { site.link_outside("hotel_data.json"); }, keeps_the_hotel},
     {"SymlinkedSettings", [](const Site& site) { site.link_outside("setting.json"); }, refuses_and_logs},
     {"SymlinkedRoom", [](const Site& site) { site.link_outside(site.room()); }, refuses_and_logs},
     {"SymlinkedPrefab", [](const Site& site) { site.link_outside(site.prefab()); }, refuses_and_logs},
-    {"SymlinkedRoomsFolder", [](const Site& site) { site.link_outside("saved"); }, refuses_and_logs, write_side},
-    {"SymlinkedMapsFolder", [](const Site& site) { site.link_outside("misc"); }, refuses_and_logs, write_side},
-    {"SymlinkedPicturesFolder", [](const Site& site) { site.link_outside("menu"); }, refuses_and_logs, write_side},
-    {"SymlinkedLogsFolder", [](const Site& site) { site.link_outside("logs"); }, plays_on, write_side},
+    {"SymlinkedRoomsFolder", [](const Site& site) { site.link_outside("saved"); }, refuses_and_logs},
+    {"SymlinkedMapsFolder", [](const Site& site) { site.link_outside("misc"); }, refuses_and_logs},
+    {"SymlinkedPicturesFolder", [](const Site& site) { site.link_outside("menu"); }, refuses_and_logs},
+    {"SymlinkedLogsFolder", [](const Site& site) { site.link_outside("logs"); }, plays_on},
     {"SymlinkedDraftOfTheHotel",
      [](const Site& site) {
          fs::create_symlink(site.decoy_of("hotel_data.json"), site.saves / "hotel_data.json.unfinished");
      },
-     keeps_the_hotel, write_side},
+     keeps_the_hotel},
     {"SymlinkedDraftOfARoom",
      [](const Site& site) {
          fs::create_symlink(site.decoy_of(site.room()), site.saves / (site.room() + ".unfinished"));
      },
-     plays_on, write_side},
+     plays_on},
     {"PathsOutOfARoom", [](const Site& site) { aim_outside(site, site.room()); }, refuses_and_logs},
     {"PathsOutOfAnotherRoom", [](const Site& site) { aim_outside(site, site.room(1)); }, refuses_and_logs},
     {"PathsOutOfAPrefab", [](const Site& site) { aim_outside(site, site.prefab(1)); }, refuses_and_logs},
@@ -207,17 +211,17 @@ const Harm harms[] = {
     {"PathsOutOfTheSkinList", [](const Site& site) { aim_outside(site, "default/all_skins.json"); }, plays_on},
     {"PathsOutOfTheHotelState", plant_hostile_wishes, keeps_the_hotel},
     {"MissingHotelStateWithAGoodCopy", [](const Site& site) { replace_hotel(site, [](const fs::path&) {}); },
-     keeps_the_hotel, recovery},
+     keeps_the_hotel},
     {"FolderForTheHotelState",
      [](const Site& site) { replace_hotel(site, [](const fs::path& file) { fs::create_directory(file); }); },
-     keeps_the_hotel, recovery},
+     keeps_the_hotel},
     {"PipeForTheHotelState",
      [](const Site& site) { replace_hotel(site, [](const fs::path& file) { mkfifo(file.c_str(), 0600); }); },
-     keeps_the_hotel, recovery},
+     keeps_the_hotel},
     {"EndlessHotelState",
      [](const Site& site) { replace_hotel(site, [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }); },
-     keeps_the_hotel, recovery},
-    {"UnreadableRoom", [](const Site& site) { ASSERT_TRUE(Disk().write(site.saves / site.room(), unreadable_room)); },
+     keeps_the_hotel},
+    {"UnreadableRoom", [](const Site& site) { ASSERT_TRUE(plant(site.saves / site.room(), unreadable_room)); },
      keeps_the_damaged_room, room_guard},
     {"HugeRoom", plant_huge_room, refuses_and_logs, room_limit},
 };

@@ -287,7 +287,7 @@ std::optional<Record> Storage::read_map(std::string_view path) {
     const std::string file = join_path(save_folder_, plain);
     const bool is_pending = std::ranges::count(pending_paths(), plain) > 0;
     const bool is_in_the_way = !is_pending && !leaves_save_area(plain) && is_out_of_place(file);
-    const auto bytes = is_in_the_way ? std::nullopt : read(plain);
+    const auto bytes = read(plain);
     if (auto map = unseal(bytes)) return map;
 
     // A folder, a pipe or a link in its place is set aside by the next save.

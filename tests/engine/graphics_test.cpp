@@ -11,6 +11,7 @@
 #include "engine/graphics/gl_context.hpp"
 #include "engine/graphics/particles.hpp"
 #include "engine/graphics/scopes.hpp"
+#include "engine/graphics/texels.hpp"
 #include "engine/graphics/texture_cache.hpp"
 #include "engine/storage/storage.hpp"
 #include "support/scratch_folder.hpp"
@@ -60,8 +61,14 @@ Image red_square() {
     return Image::from_bitmap(bitmap_of({40, 40}, [](Vec2) { return red; }));
 }
 
-Bitmap drawn(const std::function<void()>& draw) {
-    const Surface surface(everywhere.size());
+/// The same picture as a file, which is unpacked as it is drawn.
+Image as_file(Bitmap bitmap) {
+    storage().write("picture.png", encode_png(bitmap));
+    return Image::load("picture.png");
+}
+
+Bitmap drawn(const std::function<void()>& draw, double density = 2) {
+    const Surface surface(everywhere.size(), density);
     const DrawInto into(surface);
     draw();
     return surface.to_bitmap();
@@ -172,6 +179,65 @@ TEST_F(GraphicsTest, APictureThatMadeRoomForOthersComesBackAsItWas) {
     for (double bytes = 0; bytes < TextureCache::budget; bytes += size.x * size.y * 16) show(Image::load("wall.png"));
     storage().remove("wall.png");
     show(first);
+}
+
+TEST_F(GraphicsTest, APictureUnpackedForItsSizeLooksAsItDoesWhole) {
+    const Bitmap rings = bitmap_of(everywhere.size(), [](Vec2 p) {
+        const double radius = distance(p, {50, 50});
+        if (radius > 45) return clear;
+        return to_int(radius / 3) % 2 ? Texel{40, 20, 90, 255} : Texel{250, 240, 200, 160};
+    });
+    const Image whole = Image::from_bitmap(rings);
+    const Image file = as_file(rings);
+    // Edges fall a little differently, so the mean is what counts.
+    const auto mean_difference = [](const Bitmap& found, const Bitmap& expected) {
+        double sum = 0;
+        for (size_t i = 0; i < found.texels.size(); ++i) sum += std::abs(found.texels[i] - expected.texels[i]);
+        return sum / static_cast<double>(found.texels.size());
+    };
+    // Drawn small first, so that it is unpacked small, and then zoomed in on, when it is unpacked again.
+    for (const auto& [density, at, most] :
+         {std::tuple{1.25, Vec2{}, 4.0}, {1.25, Vec2{0.3, 0.7}, 4.0}, {4, Vec2{}, 0.5}}) {
+        const auto draw = [&](Image image) {
+            return drawn(
+                [&] {
+                    draw_clear(colors::white);
+                    draw_image(image, {at});
+                },
+                density);
+        };
+        EXPECT_LE(mean_difference(draw(file), draw(whole)), most) << density << " at " << at.x << ", " << at.y;
+    }
+
+    // What is kept small on screen is whole in its file.
+    const auto crop = [&](Image image) { return drawn([&] { draw_image(image.cropped({10, 10, 60, 60}), {}); }); };
+    EXPECT_LE(mean_difference(crop(file), crop(whole)), 0.5);
+    EXPECT_TRUE(file.save_png("saved.png"));
+    const std::optional<Bitmap> saved = decode_png(*storage().read("saved.png"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->texels, rings.texels);
+}
+
+TEST(ShrinkerTest, EveryRowComesOnceAndFlatColourStaysAsItIs) {
+    struct Case {
+        int from_width, from_height, to_width, to_height;
+    };
+    for (const auto [from_width, from_height, to_width, to_height] :
+         {Case{200, 120, 125, 75}, {200, 120, 20, 12}, {7, 5, 3, 2}, {9, 4, 9, 4}, {1, 30, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(from_width) + " x " + std::to_string(from_height) + " to " +
+                     std::to_string(to_width));
+        const std::array<std::uint8_t, 4> flat{60, 30, 90, 120};
+        std::vector<std::uint8_t> row;
+        for (int x = 0; x < from_width; ++x) row.insert(row.end(), flat.begin(), flat.end());
+        int next = 0;
+        const auto shrinker =
+            Shrinker::make(from_width, from_height, to_width, to_height, [&](const std::uint8_t* texels, int y) {
+                EXPECT_EQ(y, next++);
+                for (int i = 0; i < to_width * 4; ++i) ASSERT_EQ(texels[i], flat[i % 4]) << "texel " << i / 4;
+            });
+        for (int y = 0; y < from_height; ++y) shrinker->add_row(row.data());
+        EXPECT_EQ(next, to_height);
+    }
 }
 
 TEST_F(GraphicsTest, RoundAndSlantingEdgesAreSmooth) {
@@ -288,20 +354,23 @@ TEST_F(GraphicsTest, CopyingTransparentTexelsCutsAHoleInAnOpaqueSurface) {
 }
 
 TEST_F(GraphicsTest, NothingShimmersOrGetsADarkFringe) {
-    const Image stripes =
-        Image::from_bitmap(bitmap_of({64, 64}, [](Vec2 p) { return to_int(p.x * 2) % 2 ? white : black; }));
-    for (const double x : {0.0, 0.1, 0.2}) {
-        expect_texels(drawn([&] { draw_image(stripes, {{x, 0}, both(0.2)}); }), {{{5, 5}, {128, 128, 128, 255}}});
+    const Bitmap stripes = bitmap_of({64, 64}, [](Vec2 p) { return to_int(p.x * 2) % 2 ? white : black; });
+    const Bitmap disc = bitmap_of({20, 20}, [](Vec2 p) { return distance(p, {10, 10}) < 8 ? white : clear; });
+    // Once whole, and once from a file that is unpacked as small as it is drawn.
+    for (const auto& make : {Image::from_bitmap, as_file}) {
+        const Image striped = make(stripes);
+        for (const double x : {0.0, 0.1, 0.2}) {
+            expect_texels(drawn([&] { draw_image(striped, {{x, 0}, both(0.2)}); }), {{{5, 5}, {128, 128, 128, 255}}});
+        }
+        for (const double scale : {4.1, 0.3}) {
+            const Image round = make(disc);
+            const Bitmap on_white = drawn([&] {
+                draw_clear(colors::white);
+                draw_image(round, {{3.3, 3.3}, both(scale)});
+            });
+            EXPECT_GE(*std::min_element(on_white.texels.begin(), on_white.texels.end()), 254) << scale;
+        }
     }
-
-    const Image disc = Image::from_bitmap(bitmap_of({20, 20}, [](Vec2 p) {
-        return distance(p, {10, 10}) < 8 ? white : clear;
-    }));
-    const Bitmap on_white = drawn([&] {
-        draw_clear(colors::white);
-        draw_image(disc, {{3.3, 3.3}, both(4.1)});
-    });
-    EXPECT_GE(*std::min_element(on_white.texels.begin(), on_white.texels.end()), 254);
 }
 
 TEST_F(GraphicsTest, TextIsAlignedToItsStamp) {

@@ -38,8 +38,8 @@ Vec2 view_scale(const DrawState& state) {
 bool is_texel_for_pixel(const Texture& texture, const Transform& map, const DrawState& state) {
     const Vec2 scale = view_scale(state);
     const Vec2 corner = (map.origin - state.view.corner()) * scale;
-    return map.x_axis.y == 0 && map.y_axis.x == 0 && nearly(map.x_axis.x * scale.x, texture.density) &&
-           nearly(map.y_axis.y * scale.y, texture.density) && nearly(corner.x, std::round(corner.x)) &&
+    return map.x_axis.y == 0 && map.y_axis.x == 0 && nearly(map.x_axis.x * scale.x, texture.stored_density()) &&
+           nearly(map.y_axis.y * scale.y, texture.stored_density()) && nearly(corner.x, std::round(corner.x)) &&
            nearly(corner.y, std::round(corner.y));
 }
 
@@ -92,8 +92,11 @@ void Painter::draw_texture(const std::shared_ptr<Texture>& texture, Rect part, c
     }
     if (!(part.width() > 0 && part.height() > 0)) return;
     part = part.grown(both(reach));
+    // The filter depends on how finely the picture is unpacked, which depends on how large it is drawn.
+    texture->drawn_density = std::max(texture->drawn_density, scale);
+    cache_.make_ready(texture, *backend_);
 
-    Filter filter = smooth_filter(texture->density / scale);
+    Filter filter = smooth_filter(texture->stored_density() / scale);
     if (!state_.effect && is_texel_for_pixel(*texture, map, state_)) filter = Filter::nearest;
 
     const auto corner = [&](double x, double y) { return StripPoint{map(Vec2{x, y}), Vec2{x, y} / texture->size()}; };
@@ -105,6 +108,8 @@ void Painter::draw_texture(const std::shared_ptr<Texture>& texture, Rect part, c
 void Painter::draw_strip(const std::shared_ptr<Texture>& texture, std::span<const StripPoint> points, Color tint,
                          double alpha) {
     if (points.size() < 3 || !can_draw()) return;
+    // How large a strip's picture is drawn is not worth working out: it is kept as sharp as its file.
+    if (texture) texture->drawn_density = texture->density;
     add_strip(texture, Filter::linear, points, rgba(tint, alpha));
 }
 
@@ -238,6 +243,7 @@ void Painter::show_at_once() {
 Bitmap Painter::read(const std::shared_ptr<Texture>& texture, TexelBox box) {
     flush();
     if (texture == keeping_) draw_kept_in_full();
+    if (!texture->png.empty() && backend_->has_pixels()) return texels_in_file(*texture, box);
     cache_.make_ready(texture, *backend_);
     Bitmap bitmap = blank_bitmap(box.width, box.height, texture->density);
     backend_->read(*texture, box, bitmap.texels.data());

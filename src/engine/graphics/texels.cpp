@@ -1,6 +1,7 @@
 #include "engine/graphics/texels.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/graphics/graphics.hpp"
 #include "engine/graphics/painter.hpp"
@@ -63,6 +64,173 @@ std::shared_ptr<Texture> make_packed_texture(std::string png, const PngSummary& 
     const Bitmap& layout = summary.layout;
     return std::make_shared<Texture>(
         Texture{layout.width, layout.height, layout.density, summary.ink, summary.is_opaque, std::move(png)});
+}
+
+namespace {
+
+/// Red, green, blue and alpha, worked on at once.
+using Channels = float __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(4)));
+
+Channels channels_at(const std::uint8_t* texel) {
+    Bytes bytes;
+    std::memcpy(&bytes, texel, sizeof bytes);
+    return __builtin_convertvector(bytes, Channels);
+}
+
+/// Each texel of the result is within range but for rounding.
+void put_texel(Channels channels, std::uint8_t* texel) {
+    const Channels highest{255, 255, 255, 255};
+    const Channels rounded = channels + 0.5F;
+    const Bytes bytes = __builtin_convertvector(rounded < highest ? rounded : highest, Bytes);
+    std::memcpy(texel, &bytes, sizeof bytes);
+}
+
+class Sampler : public Shrinker {
+public:
+    Sampler(int from_width, int from_height, int to_width, int to_height, Take take)
+        : columns_(taps(from_width, to_width)),
+          rows_(taps(from_height, to_height)),
+          take_(std::move(take)),
+          previous_(static_cast<size_t>(from_width) * 4),
+          current_(previous_.size()),
+          finished_(static_cast<size_t>(to_width) * 4) {}
+
+    void add_row(const std::uint8_t* row) override {
+        std::swap(previous_, current_);
+        std::copy_n(row, current_.size(), current_.begin());
+        for (; next_ < rows_.size() && rows_[next_].second == row_; ++next_) finish_row();
+        ++row_;
+    }
+
+private:
+    /// Where a linear filter reads: two texels side by side, and how much of the second it takes.
+    struct Tap {
+        int first = 0;
+        int second = 0;
+        float weight = 0;
+    };
+
+    static std::vector<Tap> taps(int from, int to) {
+        std::vector<Tap> taps(to);
+        for (int i = 0; i < to; ++i) {
+            const double centre = std::max(0.0, (i + 0.5) * from / to - 0.5);
+            const int first = std::min(static_cast<int>(centre), from - 1);
+            const double weight = std::min(centre - first, 1.0);
+            taps[i] = {first, weight > 0 && first + 1 < from ? first + 1 : first, static_cast<float>(weight)};
+        }
+        return taps;
+    }
+
+    void finish_row() {
+        const Tap& tap = rows_[next_];
+        const std::uint8_t* top = tap.first == row_ ? current_.data() : previous_.data();
+        const std::uint8_t* bottom = current_.data();
+        for (size_t x = 0; x < columns_.size(); ++x) {
+            const Tap& column = columns_[x];
+            const auto across = [&](const std::uint8_t* row) {
+                const Channels left = channels_at(row + static_cast<size_t>(column.first) * 4);
+                return left + column.weight * (channels_at(row + static_cast<size_t>(column.second) * 4) - left);
+            };
+            const Channels upper = across(top);
+            put_texel(upper + tap.weight * (across(bottom) - upper), &finished_[x * 4]);
+        }
+        take_(finished_.data(), static_cast<int>(next_));
+    }
+
+    std::vector<Tap> columns_;
+    std::vector<Tap> rows_;
+    Take take_;
+    int row_ = 0;
+    size_t next_ = 0;
+    std::vector<std::uint8_t> previous_;
+    std::vector<std::uint8_t> current_;
+    std::vector<std::uint8_t> finished_;
+};
+
+class Averager : public Shrinker {
+public:
+    Averager(int from_width, int from_height, int to_width, int to_height, Take take)
+        : columns_(shares(from_width, to_width)),
+          rows_(shares(from_height, to_height)),
+          take_(std::move(take)),
+          this_row_(from_width),
+          next_row_(from_width),
+          narrowed_(to_width + 1),
+          finished_(static_cast<size_t>(to_width) * 4) {}
+
+    void add_row(const std::uint8_t* row) override {
+        const Share share = rows_[row_++];
+        for (size_t x = 0; x < this_row_.size(); ++x, row += 4) {
+            const Channels texel = channels_at(row);
+            this_row_[x] += share.weight * texel;
+            next_row_[x] += share.rest * texel;
+        }
+        const bool is_last = row_ == static_cast<int>(rows_.size());
+        if (is_last || rows_[row_].first != share.first) finish_row(share.first);
+    }
+
+private:
+    /// How much of a texel falls on the first texel of the result that it touches, and how much on the next.
+    struct Share {
+        int first = 0;
+        float weight = 0;
+        float rest = 0;
+    };
+
+    /// In units of a whole texel of the result, so that all that falls on one adds up to 1.
+    static std::vector<Share> shares(int from, int to) {
+        std::vector<Share> shares(from);
+        for (int i = 0; i < from; ++i) {
+            // In 1 / (from x to) of the whole, a texel of `from` is `to` long and one of the result `from` long.
+            const std::int64_t start = std::int64_t{i} * to;
+            const std::int64_t first = start / from;
+            const std::int64_t on_first = std::min(start + to, (first + 1) * from) - start;
+            shares[i] = {static_cast<int>(first), static_cast<float>(on_first) / static_cast<float>(from),
+                         static_cast<float>(to - on_first) / static_cast<float>(from)};
+        }
+        return shares;
+    }
+
+    void finish_row(int y) {
+        std::ranges::fill(narrowed_, Channels{});
+        for (size_t x = 0; x < columns_.size(); ++x) {
+            const Share& column = columns_[x];
+            narrowed_[column.first] += column.weight * this_row_[x];
+            narrowed_[column.first + 1] += column.rest * this_row_[x];
+        }
+        for (size_t x = 0; x < finished_.size() / 4; ++x) put_texel(narrowed_[x], &finished_[x * 4]);
+        take_(finished_.data(), y);
+        std::swap(this_row_, next_row_);
+        std::ranges::fill(next_row_, Channels{});
+    }
+
+    std::vector<Share> columns_;
+    std::vector<Share> rows_;
+    Take take_;
+    int row_ = 0;
+    /// Rows of the result at full width, which the texels that fall on them are added to.
+    std::vector<Channels> this_row_;
+    std::vector<Channels> next_row_;
+    std::vector<Channels> narrowed_;
+    std::vector<std::uint8_t> finished_;
+};
+
+}  // namespace
+
+std::unique_ptr<Shrinker> Shrinker::make(int from_width, int from_height, int to_width, int to_height, Take take) {
+    const bool is_slight =
+        from_width <= to_width * most_texels_sampled && from_height <= to_height * most_texels_sampled;
+    if (is_slight) return std::make_unique<Sampler>(from_width, from_height, to_width, to_height, std::move(take));
+    return std::make_unique<Averager>(from_width, from_height, to_width, to_height, std::move(take));
+}
+
+Bitmap texels_in_file(const Texture& texture, TexelBox box) {
+    Bitmap part = blank_bitmap(box.width, box.height, texture.density);
+    const std::optional<Bitmap> file = decode_png(texture.png);
+    if (!file || box.x + box.width > file->width || box.y + box.height > file->height) return part;
+    for (int y = 0; y < box.height; ++y) std::copy_n(file->at(box.x, box.y + y), box.width * 4, part.at(0, y));
+    return part;
 }
 
 bool covers(Texture& texture, int x, int y) {

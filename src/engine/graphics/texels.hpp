@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/backend/backend.hpp"
+#include "engine/graphics/bitmap.hpp"
 
 /// One bit for each texel of a frame: whether it shows anything.
 class AlphaMask {
@@ -24,6 +27,27 @@ std::shared_ptr<Texture> make_texture(Bitmap bitmap);
 
 /// A texture that stays in its file until it is shown.
 std::shared_ptr<Texture> make_packed_texture(std::string png, const PngSummary& summary);
+
+/// Takes the rows of a picture, weighted by alpha, from the top, and passes on those of a smaller one as they come.
+class Shrinker {
+public:
+    using Take = std::function<void(const std::uint8_t* row, int y)>;
+
+    /// Up to this many texels to one, a linear filter does not yet shimmer.
+    static constexpr double most_texels_sampled = 2.4;
+
+    /// No side may grow. A little smaller, each texel of the result is what a linear filter reads at its centre, so
+    /// that the picture looks as it does drawn from the full texels. Much smaller, each is the mean of the area that
+    /// it covers, as in a mipmap, so that lines finer than a texel blend in instead of shimmering.
+    static std::unique_ptr<Shrinker> make(int from_width, int from_height, int to_width, int to_height, Take take);
+    virtual ~Shrinker() = default;
+
+    /// Each of the full width.
+    virtual void add_row(const std::uint8_t* row) = 0;
+};
+
+/// A picture's texels as they are in its file, with straight alpha.
+Bitmap texels_in_file(const Texture& texture, TexelBox box);
 
 /// Whether that texel shows anything.
 bool covers(Texture& texture, int x, int y);

@@ -1,21 +1,68 @@
 #include "engine/graphics/texture_cache.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/texels.hpp"
 
 namespace {
 
+/// Texels to a unit, beyond the pixels that a picture is drawn at. A texel for each pixel would blur a picture that
+/// stands between two pixels, since both filtering and shrinking soften it; this keeps it as crisp as its file, and a
+/// slight zoom needs no new unpacking.
+constexpr double margin = 1.3;
+/// Densities are chosen in these steps, so that a picture drawn at a slightly different size is unpacked the same.
+constexpr double density_step = 1.0 / 8;
+/// Unpacking more coarsely than this saves too little memory to be worth the time.
+constexpr double least_saving = 0.85;
+
 size_t bytes_of(const Texture& texture) {
-    return static_cast<size_t>(texture.width) * texture.height * 4;
+    return static_cast<size_t>(texture.stored_width()) * texture.stored_height() * 4;
 }
 
-void unpack(Texture& texture, Backend& backend) {
-    backend.allocate(texture, nullptr, 0);
+/// As coarse as it may be for how large it has been drawn; 0 for its file's own density. Shrunk a long way it is
+/// halved a whole number of times, since a mean over a fractional number of texels leaves fine lines beating.
+double density_to_unpack(const Texture& texture) {
+    const double least = texture.drawn_density * margin;
+    if (least == 0 || least >= texture.density * least_saving) return 0;
+    if (texture.density <= least * Shrinker::most_texels_sampled) return std::ceil(least / density_step) * density_step;
+    double density = texture.density;
+    while (density / 2 >= least) density /= 2;
+    return density;
+}
+
+/// Rows are handed to the back end this many bytes at a time.
+constexpr int band_bytes = 256 << 10;
+
+void weigh_colours(const Texture& texture, Bitmap& band) {
+    if (!texture.is_opaque) weight_by_alpha(band, {0, 0, band.width, band.height});
+}
+
+void unpack_whole(Texture& texture, Backend& backend) {
     decode_png_in_bands(texture.png, [&](Bitmap& band, int top) {
-        if (!texture.is_opaque) weight_by_alpha(band, {0, 0, band.width, band.height});
+        weigh_colours(texture, band);
         backend.write(texture, {0, top, band.width, band.height}, band.texels.data());
     });
+}
+
+void unpack_shrunk(Texture& texture, Backend& backend) {
+    const int width = texture.stored_width();
+    Bitmap shrunk = blank_bitmap(width, std::max(1, band_bytes / (width * 4)), 1);
+    int top = 0;
+    const auto send = [&](int rows) {
+        backend.write(texture, {0, top, width, rows}, shrunk.texels.data());
+        top += rows;
+    };
+    const auto take = [&](const std::uint8_t* row, int y) {
+        std::copy_n(row, width * 4, shrunk.at(0, y - top));
+        if (y - top + 1 == shrunk.height) send(shrunk.height);
+    };
+    const auto shrinker = Shrinker::make(texture.width, texture.height, width, texture.stored_height(), take);
+    decode_png_in_bands(texture.png, [&](Bitmap& band, int) {
+        weigh_colours(texture, band);
+        for (int y = 0; y < band.height; ++y) shrinker->add_row(band.at(0, y));
+    });
+    if (top < texture.stored_height()) send(texture.stored_height() - top);
 }
 
 }  // namespace
@@ -23,14 +70,26 @@ void unpack(Texture& texture, Backend& backend) {
 void TextureCache::make_ready(const std::shared_ptr<Texture>& texture, Backend& backend) {
     if (!texture || texture->png.empty() || !backend.has_pixels()) return;
     texture->last_used = frame_;
-    if (texture->storage) return;
+    const bool is_sharp_enough = texture->unpacked_density == 0 || texture->drawn_density <= texture->unpacked_density;
+    if (texture->storage && is_sharp_enough) return;
+    if (texture->storage) {
+        // A zoom that outgrew the margin may go on, so it is unpacked as sharp as its file allows.
+        texture->storage.reset();
+        texture->drawn_density = texture->density;
+    }
+    texture->unpacked_density = density_to_unpack(*texture);
     make_room(bytes_of(*texture));
-    unpack(*texture, backend);
+    backend.allocate(*texture, nullptr, 0);
+    if (texture->unpacked_density > 0) {
+        unpack_shrunk(*texture, backend);
+    } else {
+        unpack_whole(*texture, backend);
+    }
     unpacked_.push_back(texture);
 }
 
 void TextureCache::make_room(size_t bytes) {
-    std::erase_if(unpacked_, [](const auto& texture) { return texture.expired(); });
+    std::erase_if(unpacked_, [](const auto& texture) { return texture.expired() || !texture.lock()->storage; });
     std::ranges::sort(unpacked_, std::greater(), [](const auto& texture) { return texture.lock()->last_used; });
     for (const auto& texture : unpacked_) bytes += bytes_of(*texture.lock());
 
@@ -40,5 +99,6 @@ void TextureCache::make_room(size_t bytes) {
         if (stalest.last_used >= frame_ - 1) return;
         bytes -= bytes_of(stalest);
         stalest.storage.reset();
+        stalest.drawn_density = 0;
     }
 }

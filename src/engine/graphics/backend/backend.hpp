@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,15 +20,20 @@ public:
 
 /// One frame of a picture, or a surface. Its colours are weighted by their alpha.
 struct Texture {
+    /// Of a picture: in its file.
     int width = 0;
     int height = 0;
     double density = 1;
     /// In units. Outside it every texel is transparent.
     std::optional<Rect> ink;
     bool is_opaque = false;
-    /// Of a picture that the `TextureCache` unpacks whenever it is needed: its file, and the frame that last needed it.
+    /// Of a picture that the `TextureCache` unpacks whenever it is needed: its file, the frame that last needed it,
+    /// and the most pixels to a unit that it has been drawn at since it was unpacked.
     std::string png;
     std::int64_t last_used = 0;
+    double drawn_density = 0;
+    /// Of a picture that is unpacked more coarsely than its file, because it is drawn smaller; else 0.
+    double unpacked_density = 0;
     /// Null while every texel counts as covered, or nobody has asked.
     std::shared_ptr<const AlphaMask> mask;
     std::unique_ptr<TextureStorage> storage;
@@ -36,6 +42,16 @@ struct Texture {
 
     Vec2 size() const { return vec2(width, height) / density; }
     Rect area() const { return Rect::at({}, size()); }
+
+    /// What the back end holds: the whole of the picture, at its own density or more coarsely.
+    double stored_density() const { return unpacked_density > 0 ? unpacked_density : density; }
+    int stored_width() const { return stored_side(width); }
+    int stored_height() const { return stored_side(height); }
+
+private:
+    int stored_side(int texels) const {
+        return unpacked_density > 0 ? std::max(1, static_cast<int>(texels * unpacked_density / density + 0.5)) : texels;
+    }
 };
 
 struct TexelBox {
@@ -100,7 +116,7 @@ public:
     virtual ~Backend() = default;
 
     virtual bool has_pixels() const { return false; }
-    /// Rows lie `stride` texels apart. Without texels the contents are undefined.
+    /// At the texture's stored size. Rows lie `stride` texels apart. Without texels the contents are undefined.
     virtual void allocate(Texture&, const std::uint8_t* /*texels*/, int /*stride*/) {}
     virtual void write(Texture&, TexelBox, const std::uint8_t* /*texels*/) {}
     virtual void read(Texture&, TexelBox, std::uint8_t* /*texels*/) {}

@@ -152,7 +152,7 @@ public:
     bool has_pixels() const override { return true; }
 
     void allocate(Texture& texture, const std::uint8_t* texels, int stride) override {
-        texture.storage = std::make_unique<GlTexture>(texture.width, texture.height, texels, stride);
+        texture.storage = std::make_unique<GlTexture>(texture.stored_width(), texture.stored_height(), texels, stride);
     }
 
     void write(Texture& texture, TexelBox box, const std::uint8_t* texels) override {

@@ -92,13 +92,18 @@ public:
         : columns_(taps(from_width, to_width)),
           rows_(taps(from_height, to_height)),
           take_(std::move(take)),
-          previous_(static_cast<size_t>(from_width) * 4),
-          current_(previous_.size()),
+          previous_(to_width),
+          current_(to_width),
           finished_(static_cast<size_t>(to_width) * 4) {}
 
     void add_row(const std::uint8_t* row) override {
+        // Each row is narrowed once, for the one or two rows of the result that read it.
         std::swap(previous_, current_);
-        std::copy_n(row, current_.size(), current_.begin());
+        for (size_t x = 0; x < columns_.size(); ++x) {
+            const Tap& column = columns_[x];
+            const Channels left = channels_at(row + static_cast<size_t>(column.first) * 4);
+            current_[x] = left + column.weight * (channels_at(row + static_cast<size_t>(column.second) * 4) - left);
+        }
         for (; next_ < rows_.size() && rows_[next_].second == row_; ++next_) finish_row();
         ++row_;
     }
@@ -124,16 +129,9 @@ private:
 
     void finish_row() {
         const Tap& tap = rows_[next_];
-        const std::uint8_t* top = tap.first == row_ ? current_.data() : previous_.data();
-        const std::uint8_t* bottom = current_.data();
-        for (size_t x = 0; x < columns_.size(); ++x) {
-            const Tap& column = columns_[x];
-            const auto across = [&](const std::uint8_t* row) {
-                const Channels left = channels_at(row + static_cast<size_t>(column.first) * 4);
-                return left + column.weight * (channels_at(row + static_cast<size_t>(column.second) * 4) - left);
-            };
-            const Channels upper = across(top);
-            put_texel(upper + tap.weight * (across(bottom) - upper), &finished_[x * 4]);
+        const std::vector<Channels>& top = tap.first == row_ ? current_ : previous_;
+        for (size_t x = 0; x < top.size(); ++x) {
+            put_texel(top[x] + tap.weight * (current_[x] - top[x]), &finished_[x * 4]);
         }
         take_(finished_.data(), static_cast<int>(next_));
     }
@@ -143,8 +141,9 @@ private:
     Take take_;
     int row_ = 0;
     size_t next_ = 0;
-    std::vector<std::uint8_t> previous_;
-    std::vector<std::uint8_t> current_;
+    /// The last two rows, narrowed to the width of the result.
+    std::vector<Channels> previous_;
+    std::vector<Channels> current_;
     std::vector<std::uint8_t> finished_;
 };
 

@@ -7,13 +7,27 @@
 #include "engine/graphics/painter.hpp"
 
 AlphaMask::AlphaMask(const Bitmap& bitmap, TexelBox frame)
-    : row_words_((frame.width + 63) / 64), bits_(row_words_ * frame.height) {
-    std::uint64_t* word = bits_.data();
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; x += 64) {
-            const std::uint8_t* alpha = bitmap.at(frame.x + x, frame.y + y) + 3;
+    : row_words_((frame.width + 63) / 64), rows_(frame.height), bits_(row_words_ * frame.height) {
+    add_rows(bitmap, frame, 0);
+}
+
+AlphaMask::AlphaMask(std::string_view png) {
+    decode_png_in_bands(png, [&](Bitmap& band, int top) {
+        if (top == 0) row_words_ = (band.width + 63) / 64;
+        rows_ = top + band.height;
+        bits_.resize(row_words_ * rows_);
+        add_rows(band, {0, 0, band.width, band.height}, top);
+    });
+}
+
+/// Those of `rows` of the bitmap, from row `top` of the frame on.
+void AlphaMask::add_rows(const Bitmap& bitmap, TexelBox rows, int top) {
+    std::uint64_t* word = &bits_[row_words_ * top];
+    for (int y = 0; y < rows.height; ++y) {
+        for (int x = 0; x < rows.width; x += 64) {
+            const std::uint8_t* alpha = bitmap.at(rows.x + x, rows.y + y) + 3;
             std::uint64_t bits = 0;
-            for (int bit = std::min(64, frame.width - x) - 1; bit >= 0; --bit) bits = bits << 1 | (alpha[bit * 4] != 0);
+            for (int bit = std::min(64, rows.width - x) - 1; bit >= 0; --bit) bits = bits << 1 | (alpha[bit * 4] != 0);
             *word++ = bits;
         }
     }
@@ -226,17 +240,18 @@ std::unique_ptr<Shrinker> Shrinker::make(int from_width, int from_height, int to
 
 Bitmap texels_in_file(const Texture& texture, TexelBox box) {
     Bitmap part = blank_bitmap(box.width, box.height, texture.density);
-    const std::optional<Bitmap> file = decode_png(texture.png);
-    if (!file || box.x + box.width > file->width || box.y + box.height > file->height) return part;
-    for (int y = 0; y < box.height; ++y) std::copy_n(file->at(box.x, box.y + y), box.width * 4, part.at(0, y));
+    if (box.x + box.width > texture.width || box.y + box.height > texture.height) return part;
+    decode_png_in_bands(texture.png, [&](Bitmap& band, int top) {
+        for (int y = std::max(box.y, top); y < std::min(box.y + box.height, top + band.height); ++y) {
+            std::copy_n(band.at(box.x, y - top), box.width * 4, part.at(0, y - box.y));
+        }
+    });
     return part;
 }
 
 bool covers(Texture& texture, int x, int y) {
-    if (!texture.mask && !texture.is_opaque && !texture.png.empty()) {
-        const std::optional<Bitmap> bitmap = decode_png(texture.png);
-        if (bitmap) texture.mask = std::make_shared<AlphaMask>(*bitmap, TexelBox{0, 0, texture.width, texture.height});
-    }
+    if (!texture.mask && !texture.is_opaque && !texture.png.empty())
+        texture.mask = std::make_shared<AlphaMask>(texture.png);
     return !texture.mask || texture.mask->covers(x, y);
 }
 

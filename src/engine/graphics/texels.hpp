@@ -9,11 +9,17 @@
 class AlphaMask {
 public:
     AlphaMask(const Bitmap& bitmap, TexelBox frame);
+    /// Of a picture in its file, which is read a few rows at a time.
+    explicit AlphaMask(std::string_view png);
 
-    bool covers(int x, int y) const { return bits_[y * row_words_ + x / 64] >> x % 64 & 1; }
+    /// Rows that could not be read count as covered.
+    bool covers(int x, int y) const { return y >= rows_ || (bits_[y * row_words_ + x / 64] >> x % 64 & 1); }
 
 private:
+    void add_rows(const Bitmap& bitmap, TexelBox rows, int top);
+
     size_t row_words_ = 0;
+    int rows_ = 0;
     std::vector<std::uint64_t> bits_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/graphics/draw.hpp"
 #include "engine/graphics/font.hpp"
 #include "engine/graphics/gl_context.hpp"
+#include "engine/graphics/image_store.hpp"
 #include "engine/graphics/particles.hpp"
 #include "engine/graphics/scopes.hpp"
 #include "engine/graphics/texels.hpp"
@@ -208,6 +209,17 @@ TEST_F(GraphicsTest, APictureUnpackedForItsSizeLooksAsItDoesWhole) {
         };
         EXPECT_LE(mean_difference(draw(file), draw(whole)), most) << density << " at " << at.x << ", " << at.y;
     }
+
+    // Back at its first size for a while, as after a zoom or when the window has shrunk, it is unpacked small again.
+    const auto texture = graphics().images().find(file)->frame(0);
+    EXPECT_EQ(texture->stored_density(), 2);
+    graphics().end_frame();
+    for (int frame = 0; frame < 60; ++frame) {
+        drawn([&] { draw_image(file, {}); }, 1.25);
+        graphics().end_frame();
+    }
+    drawn([&] { draw_image(file, {}); }, 1.25);
+    EXPECT_LT(texture->stored_density(), 2);
 
     // What is kept small on screen is whole in its file.
     const auto crop = [&](Image image) { return drawn([&] { draw_image(image.cropped({10, 10, 60, 60}), {}); }); };

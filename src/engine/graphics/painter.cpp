@@ -93,7 +93,7 @@ void Painter::draw_texture(const std::shared_ptr<Texture>& texture, Rect part, c
     if (!(part.width() > 0 && part.height() > 0)) return;
     part = part.grown(both(reach));
     // The filter depends on how finely the picture is unpacked, which depends on how large it is drawn.
-    texture->drawn_density = std::max(texture->drawn_density, scale);
+    texture->note_drawn_at(scale);
     cache_.make_ready(texture, *backend_);
 
     Filter filter = smooth_filter(texture->stored_density() / scale);
@@ -109,7 +109,7 @@ void Painter::draw_strip(const std::shared_ptr<Texture>& texture, std::span<cons
                          double alpha) {
     if (points.size() < 3 || !can_draw()) return;
     // How large a strip's picture is drawn is not worth working out: it is kept as sharp as its file.
-    if (texture) texture->drawn_density = texture->density;
+    if (texture) texture->note_drawn_at(texture->density);
     add_strip(texture, Filter::linear, points, rgba(tint, alpha));
 }
 

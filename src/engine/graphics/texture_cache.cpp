@@ -20,10 +20,13 @@ size_t bytes_of(const Texture& texture) {
     return static_cast<size_t>(texture.stored_width()) * texture.stored_height() * 4;
 }
 
-/// As coarse as it may be for how large it has been drawn; 0 for its file's own density. Shrunk a long way it is
-/// halved a whole number of times, since a mean over a fractional number of texels leaves fine lines beating.
-double density_to_unpack(const Texture& texture) {
-    const double least = texture.drawn_density * margin;
+/// So long a picture must have been drawn much smaller than it is unpacked, before it is unpacked again.
+constexpr int frames_before_shrinking = 60;
+
+/// As coarse as it may be when drawn at that many pixels to a unit; 0 for its file's own density. Shrunk a long way
+/// it is halved a whole number of times, since a mean over a fractional number of texels leaves fine lines beating.
+double density_to_unpack(const Texture& texture, double drawn_density) {
+    const double least = drawn_density * margin;
     if (least == 0 || least >= texture.density * least_saving) return 0;
     if (texture.density <= least * Shrinker::most_texels_sampled) return std::ceil(least / density_step) * density_step;
     double density = texture.density;
@@ -77,7 +80,8 @@ void TextureCache::make_ready(const std::shared_ptr<Texture>& texture, Backend& 
         texture->storage.reset();
         texture->drawn_density = texture->density;
     }
-    texture->unpacked_density = density_to_unpack(*texture);
+    texture->unpacked_density = density_to_unpack(*texture, texture->drawn_density);
+    texture->coarse_frames = 0;
     make_room(bytes_of(*texture));
     backend.allocate(*texture, nullptr, 0);
     if (texture->unpacked_density > 0) {
@@ -86,6 +90,23 @@ void TextureCache::make_ready(const std::shared_ptr<Texture>& texture, Backend& 
         unpack_whole(*texture, backend);
     }
     unpacked_.push_back(texture);
+}
+
+void TextureCache::end_frame() {
+    ++frame_;
+    for (const auto& entry : unpacked_) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (!texture || !texture->storage || texture->drawn_this_frame == 0) continue;
+        const double coarser = density_to_unpack(*texture, texture->drawn_this_frame);
+        const bool is_too_fine = coarser > 0 && coarser < texture->stored_density() * least_saving;
+        texture->coarse_frames = is_too_fine ? texture->coarse_frames + 1 : 0;
+        if (texture->coarse_frames >= frames_before_shrinking) {
+            texture->storage.reset();
+            texture->drawn_density = texture->drawn_this_frame;
+            texture->coarse_frames = 0;
+        }
+        texture->drawn_this_frame = 0;
+    }
 }
 
 void TextureCache::make_room(size_t bytes) {

@@ -11,7 +11,9 @@ public:
 
     /// Call before the back end uses a texture.
     void make_ready(const std::shared_ptr<Texture>& texture, Backend& backend);
-    void end_frame() { ++frame_; }
+    /// Pictures that have long been drawn much smaller than they were unpacked, after a zoom or as the window
+    /// shrank, are unpacked again when next drawn.
+    void end_frame();
 
 private:
     void make_room(size_t bytes);

@@ -28,10 +28,13 @@ struct Texture {
     std::optional<Rect> ink;
     bool is_opaque = false;
     /// Of a picture that the `TextureCache` unpacks whenever it is needed: its file, the frame that last needed it,
-    /// and the most pixels to a unit that it has been drawn at since it was unpacked.
+    /// the most pixels to a unit that it has been drawn at since it was unpacked and in this frame, and for how many
+    /// frames in a row it has been drawn so small that it would now be unpacked more coarsely.
     std::string png;
     std::int64_t last_used = 0;
     double drawn_density = 0;
+    double drawn_this_frame = 0;
+    int coarse_frames = 0;
     /// Of a picture that is unpacked more coarsely than its file, because it is drawn smaller; else 0.
     double unpacked_density = 0;
     /// Null while every texel counts as covered, or nobody has asked.
@@ -39,6 +42,11 @@ struct Texture {
     std::unique_ptr<TextureStorage> storage;
     /// Counts the times it was drawn into, so that a drawing of it can tell whether it would still come out the same.
     std::uint64_t version = 0;
+
+    void note_drawn_at(double pixels_per_unit) {
+        drawn_density = std::max(drawn_density, pixels_per_unit);
+        drawn_this_frame = std::max(drawn_this_frame, pixels_per_unit);
+    }
 
     Vec2 size() const { return vec2(width, height) / density; }
     Rect area() const { return Rect::at({}, size()); }

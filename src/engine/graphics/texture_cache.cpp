@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/graphics/texels.hpp"
 
@@ -52,20 +53,22 @@ void unpack_shrunk(Texture& texture, Backend& backend) {
     const int width = texture.stored_width();
     Bitmap shrunk = blank_bitmap(width, std::max(1, band_bytes / (width * 4)), 1);
     int top = 0;
-    const auto send = [&](int rows) {
+    int rows = 0;
+    const auto send = [&] {
         backend.write(texture, {0, top, width, rows}, shrunk.texels.data());
-        top += rows;
+        top += std::exchange(rows, 0);
     };
-    const auto take = [&](const std::uint8_t* row, int y) {
-        std::copy_n(row, width * 4, shrunk.at(0, y - top));
-        if (y - top + 1 == shrunk.height) send(shrunk.height);
+    const auto take = [&](const std::uint8_t* row, int) {
+        std::copy_n(row, width * 4, shrunk.at(0, rows++));
+        if (rows == shrunk.height) send();
     };
     const auto shrinker = Shrinker::make(texture.width, texture.height, width, texture.stored_height(), take);
+    int rows_read = 0;
     decode_png_in_bands(texture.png, [&](Bitmap& band, int) {
         weigh_colours(texture, band);
-        for (int y = 0; y < band.height; ++y) shrinker->add_row(band.at(0, y));
+        for (int y = 0; y < band.height && rows_read++ < texture.height; ++y) shrinker->add_row(band.at(0, y));
     });
-    if (top < texture.stored_height()) send(texture.stored_height() - top);
+    if (rows > 0) send();
 }
 
 }  // namespace

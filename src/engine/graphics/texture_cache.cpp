@@ -93,6 +93,8 @@ void TextureCache::make_ready(const std::shared_ptr<Texture>& texture, Backend& 
         unpack_whole(*texture, backend);
     }
     unpacked_.push_back(texture);
+    // It may now be coarser or finer than when it was last drawn, which then no longer shows what it would.
+    ++texture->version;
 }
 
 void TextureCache::end_frame() {

@@ -1,14 +1,20 @@
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/text.hpp"
 #include "engine/input/input.hpp"
+#include "engine/storage/storage.hpp"
 #include "engine/world/view.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/hotel_state.hpp"
+#include "framework/saves/text_files.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "game/trials.hpp"
 #include "hotel/menu/facade.hpp"
 #include "hotel/painting/paint_screen.hpp"
+#include "hotel/rooms/room_controller.hpp"
 #include "hotel/tablet/tablet.hpp"
 #include "items/decorating/paint.hpp"
 #include "items/upcalls.hpp"
@@ -21,6 +27,9 @@ namespace {
 constexpr Vec2 tablet_button{40, 515};
 constexpr Vec2 paint_blob{155, 281};
 constexpr Vec2 painted_part_middle{400, 287};
+
+constexpr int crowded_suite = 2;
+constexpr std::string_view crowding_toy = "prefabs/paks/toys/item_toy_04.json";
 
 void require(bool condition, const std::string& what) {
     if (!condition) throw std::runtime_error("The trial could not " + what);
@@ -134,7 +143,38 @@ obj_item& paintable_item() {
     return *found;
 }
 
+/// Strews that many more toys over the floor of the room's file.
+void crowd_room(const std::string& path, int extra_items) {
+    Record room = get_prefab_data(path);
+    List items = room.list("items");
+    for (int toy = 0; toy < extra_items; ++toy) {
+        items.push_back(Record{{"item_path", crowding_toy}, {"x", -600 + toy * 7 % 1200}, {"y", 175 + toy % 50}});
+    }
+    room.set("items", items);
+    require(storage().write(path, to_json(room)), "crowd a room");
+}
+
 }  // namespace
+
+void enter_crowded_suite(int extra_items) {
+    FullHotel hotel(false);
+    hotel.enter_suite(crowded_suite);
+    const std::string path = the<obj_room_controller>()->path_to_file;
+    hotel.leave_suite();
+    crowd_room(path, extra_items);
+    const double took = time_of([&] { hotel.enter_suite(crowded_suite); });
+    require(each<obj_item>().count() > extra_items, "bring every toy in");
+    report(fmt::format("entering_{}", extra_items), took / 1000);
+}
+
+void plant_full_hotel(const std::string& save_dir) {
+    const int suite = fullest_suite();
+    FullHotel hotel(false);
+    const Vec2 window = view().room_to_window(the<obj_menu_hotel>()->window(suite).centre());
+    require(storage().flush(), "save the hotel");
+    std::filesystem::copy(storage().save_folder(), save_dir, std::filesystem::copy_options::recursive);
+    fmt::print("{:.0f} {:.0f}\n", window.x, window.y);
+}
 
 void tour_hotel() {
     FullHotel hotel(true);

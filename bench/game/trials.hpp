@@ -15,3 +15,8 @@ void tour_hotel();
 void play_fullest_suite();
 /// The same suite with the null back end.
 void step_fullest_suite();
+/// Enters a suite after strewing that many toys over its first room's floor. Reports the time in seconds.
+void enter_crowded_suite(int extra_items);
+/// Leaves the full hotel's saves in that folder, for the real game to find, and prints where in its window the fullest
+/// suite's window lies.
+void plant_full_hotel(const std::string& save_dir);

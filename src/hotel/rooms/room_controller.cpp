@@ -74,6 +74,8 @@ Rect obj_room_controller::area() const {
 }
 
 void obj_room_controller::destroy_room() {
+    // A save asked for in this frame is made while everything still stands.
+    if (is_save_asked_) storage().write_later(path_to_file, listing());
     is_incomplete_ = true;
     for (const Member& member : std::vector(room_items)) instance_destroy(member.object);
     instance_destroy(room_light_instance);
@@ -88,32 +90,44 @@ bool obj_room_controller::write_file(const obj_item* exclude) {
     if (is_incomplete_ || path_to_file.empty()) return false;
     if (in_room(rm_debug_room_loading) || in_room(rm_editor_hotel)) return false;
 
-    // The members are listed now, since by the frame's end they may have gone with the scene.
-    List entries;
-    for (const Member& member : room_items) {
-        const obj_item* item = cast<obj_item>(member.object);
-        if (item && item != exclude && member.is_saved) entries.push_back(item->room_entry(position()));
-    }
-    room_data.record.set("items", entries);
-    storage().write_later(path_to_file, [path = path_to_file, record = room_data.record] {
-        sd("Room saved! File: " + path);
-        return to_json(record);
+    // Of the saves asked for in a frame only the last is made, so the members are listed once, as the frame ends and
+    // before its room change can take them away. A room of many items that settle together is then written once.
+    left_out_ = exclude;
+    is_save_asked_ = true;
+    storage().write_later(path_to_file, [room = Ref<obj_room_controller>(this), path = path_to_file] {
+        // Only a room torn down without `destroy_room` is gone by now; its file stays as it was.
+        return room ? room->listing() : storage().read(path).value_or("");
     });
     return true;
 }
 
-void obj_room_controller::set_saved(const Instance* member, bool is_saved) {
-    for (Member& entry : room_items) {
-        if (entry.object == member) entry.is_saved = is_saved;
+std::string obj_room_controller::listing() {
+    is_save_asked_ = false;
+    List entries;
+    for (const Member& member : room_items) {
+        const obj_item* item = cast<obj_item>(member.object);
+        if (item && item != left_out_ && member.is_saved) entries.push_back(item->room_entry(position()));
     }
+    room_data.record.set("items", entries);
+    sd("Room saved! File: " + path_to_file);
+    return to_json(room_data.record);
+}
+
+obj_room_controller::Member* obj_room_controller::entry_of(const Instance* member) {
+    if (!member) return nullptr;
+    const auto place = places_.find(member->handle().id);
+    return place == places_.end() ? nullptr : &room_items[place->second];
+}
+
+void obj_room_controller::set_saved(const Instance* member, bool is_saved) {
+    if (Member* entry = entry_of(member)) entry->is_saved = is_saved;
 }
 
 void obj_room_controller::_add_instance_to_objs(obj_item& item) {
     const auto join = [&](Instance* object) {
-        if (!object || std::ranges::count(room_items, object, [](const Member& each) { return each.object.get(); })) {
-            return false;
-        }
+        if (!object || entry_of(object)) return false;
         const mtObj* target = cast<mtObj>(object);
+        places_[object->handle().id] = room_items.size();
         room_items.push_back({object, target && target->mt_enable});
         return true;
     };
@@ -122,13 +136,11 @@ void obj_room_controller::_add_instance_to_objs(obj_item& item) {
 }
 
 void obj_room_controller::_remove_instance_from_objs(obj_item& item) {
-    bool was_member = false;
-    for (Member& member : room_items) {
-        if (member.object != &item) continue;
-        member.object = nullptr;
-        was_member = true;
-    }
-    if (was_member) save_room();
+    Member* entry = entry_of(&item);
+    if (!entry) return;
+    entry->object = nullptr;
+    places_.erase(item.handle().id);
+    save_room();
 }
 
 void obj_room_controller::deactivate_objects_in_room(const Instance* inst) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/world/instances.hpp"
@@ -54,7 +56,16 @@ private:
     obj_item* spawn(const Record& entry);
     void create_light(bool has_bed);
     bool write_file(const obj_item* exclude);
+    /// The file as the members stand now.
+    std::string listing();
+    /// The entry that holds the instance, or null.
+    Member* entry_of(const Instance* member);
 
+    /// Where in `room_items` each member that has not left stands, by instance id.
+    std::unordered_map<std::uint32_t, size_t> places_;
+    /// Left out of the save that was asked for last.
+    Ref<const obj_item> left_out_;
+    bool is_save_asked_ = false;
     int steps_to_light_check_ = 7;
     /// It is being built or torn down, so a save would write a room with things missing.
     bool is_incomplete_ = false;

@@ -8,6 +8,7 @@
 #include "engine/graphics/surface.hpp"
 #include "framework/motion/animation_curve.hpp"
 #include "framework/touch/touch_target.hpp"
+#include "items/item/item_list.hpp"
 #include "items/item_room.hpp"
 #include "items/placement/slot_rules.hpp"
 #include "items/records/item_data.hpp"
@@ -81,7 +82,7 @@ public:
     /// While the item is held or flying this still names the last holder, though it is in none of its lists.
     Ref<obj_item> parent;
     int parent_slot = -1;
-    std::vector<Ref<obj_item>> childs;
+    ItemList childs;
     /// Its slots, where they lie in the room.
     std::vector<SlotZone> polygons;
     SlotRules slot_rules;
@@ -286,7 +287,7 @@ private:
     void draw_hold_ring() const;
     void draw_gui_childs();
 
-    std::map<int, std::vector<Ref<obj_item>>> item_list;
+    std::map<int, ItemList> item_list;
     Image outline_spr;
 };
 

@@ -1,21 +1,10 @@
 #include <algorithm>
 
-#include "framework/helpers/arrays.hpp"
 #include "framework/persistent/persistent_services.hpp"
 #include "items/item/item.hpp"
 #include "items/kinds/door.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/placement/placement.hpp"
-
-namespace {
-
-using ItemList = std::vector<Ref<obj_item>>;
-
-void add_once(ItemList& list, obj_item& item) {
-    if (!array_contains(list, &item)) list.push_back(item);
-}
-
-}  // namespace
 
 void obj_item::create_slots() {
     obj_item::update_zone();
@@ -42,11 +31,11 @@ void obj_item::update_zone() {
 
 std::vector<obj_item*> obj_item::items_in_slot(int slot) const {
     const auto found = item_list.find(slot);
-    return found == item_list.end() ? std::vector<obj_item*>() : still_alive(found->second);
+    return found == item_list.end() ? std::vector<obj_item*>() : still_alive(found->second.refs());
 }
 
 std::vector<obj_item*> obj_item::children() const {
-    return still_alive(childs);
+    return still_alive(childs.refs());
 }
 
 std::vector<obj_item*> obj_item::descendants() const {
@@ -63,7 +52,7 @@ bool obj_item::lies_within(const obj_item& holder) const {
 }
 
 bool obj_item::is_at_rest() const {
-    return parent && !is_move_by_curve && array_contains(parent->childs, this);
+    return parent && !is_move_by_curve && parent->childs.contains(this);
 }
 
 obj_item_door* obj_item::door_over(int slot) const {
@@ -74,7 +63,7 @@ obj_item_door* obj_item::door_over(int slot) const {
 }
 
 void obj_item::item_add(obj_item& child) {
-    if (item_list.contains(child.parent_slot)) add_once(item_list[child.parent_slot], child);
+    if (item_list.contains(child.parent_slot)) item_list[child.parent_slot].add(child);
     child._get_depth(true);
     if (is_deep_slot(child.parent_slot)) child.draw = false;
     if (door_over(child.parent_slot)) {
@@ -88,7 +77,7 @@ void obj_item::item_add(obj_item& child) {
 
 void obj_item::item_remove(obj_item& child) {
     if (!item_list.contains(child.parent_slot)) return;
-    std::erase(item_list[child.parent_slot], &child);
+    item_list[child.parent_slot].erase(child);
     surface_refresh();
 }
 
@@ -100,13 +89,13 @@ void obj_item::on_item_add() {
             parent_room = room;
             room->_add_instance_to_objs(*this);
         }
-        add_once(holder->childs, *this);
+        holder->childs.add(*this);
     }
     if (!debug) save_room();
 }
 
 void obj_item::on_item_remove() {
-    if (parent) std::erase(parent->childs, this);
+    if (parent) parent->childs.erase(*this);
 }
 
 void obj_item::leave_holder() {

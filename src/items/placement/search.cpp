@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/graphics/draw.hpp"
@@ -137,10 +138,15 @@ void bring_in_front_of_furniture(const obj_item& item, Placement& placement, Pla
     // A piece with its contents and doors is as deep as ten units of floor.
     constexpr double clearance = 10.5;
     const Rect from_contact = item.item_box().moved(-item.contact_point());
-    // By layer and not by kind, which would leave out the stove.
-    auto pieces = each<obj_item>().where([&](const obj_item& other) {
+    // By layer, which also takes in the stove, a holder. Every piece of that layer is furniture or a holder, and the
+    // loose things that a room may hold thousands of are neither.
+    const auto is_piece = [&](const obj_item& other) {
         return &other != &item && cast<obj_item_floor>(other.parent) && other.data.layer_name() == "furniture";
-    });
+    };
+    std::vector<const obj_item*> pieces;
+    std::ranges::copy(each<obj_item_furniture>().where(is_piece), std::back_inserter(pieces));
+    std::ranges::copy(each<obj_item_object_holders>().where(is_piece), std::back_inserter(pieces));
+    std::ranges::sort(pieces, {}, [](const obj_item* piece) { return piece->handle().id; });
     // Back to front, since the step out from behind a table may lead behind its chair.
     std::ranges::stable_sort(pieces, std::greater(), &Instance::depth);
     for (const obj_item* piece : pieces) {

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "drive/commands.hpp"
 #include "engine/core/text.hpp"
@@ -15,6 +19,7 @@
 #include "hotel/floor/window_zoom.hpp"
 #include "hotel/menu/facade.hpp"
 #include "hotel/rooms/house_controller.hpp"
+#include "hotel/rooms/room_file.hpp"
 #include "hotel/rooms/wall_slices.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/kinds/door.hpp"
@@ -28,6 +33,10 @@ namespace {
 
 using BackSlice = obj_debug_between_room_wall_back;
 using FrontSlice = obj_debug_between_room_wall_front;
+
+obj_room_controller& room_of(const std::string& file) {
+    return *each<obj_room_controller>().first_where([&](const auto& room) { return room.path_to_file == file; });
+}
 
 template <class T>
 std::vector<double> x_of_each() {
@@ -137,6 +146,51 @@ TEST_F(Floor, SurvivesBrokenFiles) {
     play.enter_suite();
     EXPECT_EQ(the<obj_room_controller>(), nullptr);
     EXPECT_EQ(global().view_x, 0);
+}
+
+TEST_F(Floor, ARoomThatCannotBeUsedIsSetAsideAndMadeAfresh) {
+    namespace fs = std::filesystem;
+    const std::string file = "saved/rooms/room_bed_f011.json";
+    const fs::path on_disk = fs::path(storage().save_folder()) / file;
+    const int shipped_items = get_prefab_data("default/rooms/room_bed_f011.json").list("items").size();
+    const auto write = [&](const std::string& bytes) { return [&, bytes] { storage().write(file, bytes); }; };
+    const auto crowded = [] {
+        List items;
+        for (int item = 0; item <= most_room_items; ++item) items.push_back(Record());
+        return to_json(Record{{"items", items}});
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"cut short", write("{\"width\": ")},
+        {"not a record", write("[1, 2]")},
+        {"too many items", write(crowded())},
+        {"a folder", [&] { fs::remove(on_disk), fs::create_directory(on_disk); }},
+        {"a pipe", [&] { fs::remove(on_disk), mkfifo(on_disk.c_str(), 0600); }},
+        {"a link to an endless device", [&] { fs::remove(on_disk), fs::create_symlink("/dev/zero", on_disk); }},
+    };
+    play.reach_menu();
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        make();
+        const fs::file_type damaged_type = fs::symlink_status(on_disk).type();
+        play.forget();
+        play.enter_suite();
+        EXPECT_TRUE(play.has_logged("kept as \"" + file + ".damaged\", and made afresh"));
+        EXPECT_EQ(fs::symlink_status(on_disk.string() + ".damaged").type(), damaged_type);
+        EXPECT_TRUE(room_of(file).save_room());
+        EXPECT_EQ(get_prefab_data(file).list("items").size(), shipped_items);
+        play.leave_suite();
+        fs::remove_all(on_disk.string() + ".damaged");
+    }
+}
+
+TEST_F(Floor, AnEmptyOrMissingRoomIsEmptyAndKeptWhereItIs) {
+    play.reach_menu();
+    storage().write("saved/rooms/room_bed_f011.json", "");
+    storage().remove("saved/rooms/room_kitchen_f011.json");
+    play.enter_suite();
+    EXPECT_EQ(room_of("saved/rooms/room_bed_f011.json").room_data.items().size(), 0);
+    EXPECT_EQ(room_of("saved/rooms/room_kitchen_f011.json").room_data.items().size(), 0);
+    EXPECT_FALSE(play.has_logged("made afresh"));
 }
 
 TEST_F(Floor, AMovedItemIsSavedButNotDuringTheTutorial) {

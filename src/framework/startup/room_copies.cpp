@@ -55,9 +55,12 @@ void make_player_room_copies() {
 
 void make_missing_room_copies() {
     for (const std::string& file : room_files()) {
-        if (storage().exists("saved/" + file)) continue;
-        copy_room(storage().exists(file) ? file : "default/" + file, "saved/" + file);
+        if (!storage().exists("saved/" + file)) restore_room_copy(file);
     }
+}
+
+bool restore_room_copy(const std::string& file) {
+    return copy_room(storage().exists(file) ? file : "default/" + file, "saved/" + file);
 }
 
 bool is_room_patch_applied(int patch) {

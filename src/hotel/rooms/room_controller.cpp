@@ -11,6 +11,7 @@
 #include "framework/sound/sound.hpp"
 #include "hotel/floor/floor_scene.hpp"
 #include "hotel/rooms/door_map.hpp"
+#include "hotel/rooms/room_file.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/spawning.hpp"
@@ -32,7 +33,10 @@ mtObj* touch_target_of(const obj_room_controller::Member& member, const Instance
 
 void obj_room_controller::init(std::string path, std::optional<Record> data) {
     path_to_file = std::move(path);
-    room_data.record.merge(data ? *data : get_prefab_data(path_to_file));
+    if (!data) data = read_room_file(path_to_file);
+    // Saving a room that could not be read would lose what its file holds.
+    if (!data) path_to_file.clear();
+    room_data.record.merge(data.value_or(Record()));
 
     bool has_bed = false;
     const List entries = room_data.items();

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view players_folder = "saved";
 
 fs::path on_disk(const std::string& path) {
-    return fs::path(storage().save_folder()) / path;
+    return fs::path(storage().save_folder()) / plain_path(path);
 }
 
 /// None where the disk will not say.

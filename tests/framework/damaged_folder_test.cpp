@@ -180,8 +180,6 @@ const Check keeps_the_damaged_room = [](const Outcome&, const Site& site) {
         << "The unreadable room was saved over with an empty one";
 };
 
-constexpr const char* room_guard = "an unreadable room set aside and restored, whatever moves in it";
-constexpr const char* room_limit = "a limit on a room's items; until then such a room hangs the game";
 
 const Harm harms[] = {
     {"SymlinkedHotelState", [](const Site& site) { site.link_outside("hotel_data.json"); }, keeps_the_hotel},
@@ -222,8 +220,8 @@ const Harm harms[] = {
      [](const Site& site) { replace_hotel(site, [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }); },
      keeps_the_hotel},
     {"UnreadableRoom", [](const Site& site) { ASSERT_TRUE(plant(site.saves / site.room(), unreadable_room)); },
-     keeps_the_damaged_room, room_guard},
-    {"HugeRoom", plant_huge_room, refuses_and_logs, room_limit},
+     keeps_the_damaged_room},
+    {"HugeRoom", plant_huge_room, refuses_and_logs},
 };
 
 class DamagedFolder : public testing::TestWithParam<Harm> {};
@@ -261,7 +259,6 @@ std::optional<Outcome> visit(Play& play, bool must_succeed) {
 
 TEST_P(DamagedFolder, ReadsAndWritesNothingOutsideItsFolders) {
     const Harm& harm = GetParam();
-    if (harm.awaits == room_limit) GTEST_SKIP() << "Waits for " << harm.awaits;
     const ScratchFolder outside;
     outside.write("letter.json", R"({"width": 1})");
     std::optional<Play> play(std::in_place);

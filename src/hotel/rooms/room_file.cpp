@@ -65,10 +65,16 @@ std::optional<std::string> set_aside(const std::string& path) {
 std::optional<Record> make_afresh(const std::string& path, std::string_view fault) {
     const std::optional<std::string> aside = set_aside(path);
     if (!aside) {
-        sd(fmt::format("The room \"{}\" {} and cannot be set aside, so it is not saved", path, fault));
+        sd(fmt::format(
+            "Refused to build the room \"{}\" from its file, which {}; it cannot be set aside either, so the "
+            "room is not saved",
+            path, fault));
         return std::nullopt;
     }
-    sd(fmt::format("The room \"{}\" {}: it is kept as \"{}\", and made afresh", path, fault, *aside));
+    sd(
+        fmt::format("Refused to build the room \"{}\" from its file, which {}; it is kept as \"{}\", and the room made "
+                    "afresh",
+                    path, fault, *aside));
     if (restore_room_copy(path.substr(players_folder.size() + 1))) return get_prefab_data(path);
     sd(fmt::format("The room \"{}\" could not be made afresh, so it is not saved", path));
     return std::nullopt;

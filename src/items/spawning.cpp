@@ -1,5 +1,8 @@
 #include "items/spawning.hpp"
 
+#include <unordered_map>
+
+#include "engine/core/globals.hpp"
 #include "engine/storage/storage.hpp"
 #include "framework/helpers/log.hpp"
 #include "framework/saves/text_files.hpp"
@@ -14,6 +17,23 @@ obj_item* refuse(std::string_view reason, std::string_view detail) {
     return nullptr;
 }
 
+/// The prefabs read while rooms are built, by path.
+struct PrefabsRead {
+    int builders = 0;
+    std::unordered_map<std::string, Record> records;
+};
+
+/// None when there is no such file.
+std::optional<Record> read_prefab(std::string_view path) {
+    PrefabsRead& read = globals<PrefabsRead>();
+    const auto known = read.records.find(std::string(path));
+    if (known != read.records.end()) return known->second.clone();
+    if (!storage().exists(path)) return std::nullopt;
+    Record prefab = get_prefab_data(path);
+    if (read.builders > 0) read.records.emplace(path, prefab.clone());
+    return prefab;
+}
+
 void hop_to_start(obj_item& item) {
     item.chanel_x = move_channel::hop_x;
     item.chanel_y = move_channel::hop_y;
@@ -25,8 +45,9 @@ void hop_to_start(obj_item& item) {
 
 obj_item* spawn_item(std::string_view path, Vec2 at, Record overrides, Kind kind) {
     if (path.empty()) return nullptr;
-    if (!storage().exists(path)) return refuse("Error: No file : ", path);
-    ItemData data(get_prefab_data(path));
+    std::optional<Record> prefab = read_prefab(path);
+    if (!prefab) return refuse("Error: No file : ", path);
+    ItemData data(std::move(*prefab));
     if (data.record.empty()) return refuse("Error: empty data : ", to_json(data.record));
 
     overrides.set("sposx", at.x);
@@ -40,6 +61,15 @@ obj_item* spawn_item(std::string_view path, Vec2 at, Record overrides, Kind kind
     item->overrided_data = overrides;
     item->init();
     return item;
+}
+
+PrefabsReadOnce::PrefabsReadOnce() {
+    ++globals<PrefabsRead>().builders;
+}
+
+PrefabsReadOnce::~PrefabsReadOnce() {
+    PrefabsRead& read = globals<PrefabsRead>();
+    if (--read.builders == 0) read.records.clear();
 }
 
 obj_item* World_SpawnItem(Vec2 origin, const Record& entry, Kind kind) {

@@ -10,6 +10,16 @@
 /// `kind` replaces the one that the prefab names.
 obj_item* spawn_item(std::string_view path, Vec2 at, Record overrides = {}, Kind kind = {});
 
+/// While one lives, each prefab file is read once, and every item made from it gets a copy of the record: for building
+/// a room of many things alike. The prefab files must not change meanwhile.
+class PrefabsReadOnce {
+public:
+    PrefabsReadOnce();
+    ~PrefabsReadOnce();
+    PrefabsReadOnce(const PrefabsReadOnce&) = delete;
+    PrefabsReadOnce& operator=(const PrefabsReadOnce&) = delete;
+};
+
 /// The same from an entry of a room file: {"item_path", "x", "y", "_overrided_data"}, measured from `origin`.
 obj_item* World_SpawnItem(Vec2 origin, const Record& entry, Kind kind = {});
 obj_item* EditorRoom_SpawnItem(Vec2 origin, const Record& entry, Kind kind = Kind::named("obj_item_editor"));

@@ -42,6 +42,7 @@ void obj_room_controller::init(std::string path, std::optional<Record> data) {
     const List entries = room_data.items();
     // An item may ask for a save as it is made, when the rest of the room is still missing.
     is_incomplete_ = true;
+    const PrefabsReadOnce prefabs_read_once;
     for (const Value& entry : entries) {
         if (const obj_item* item = spawn(entry.record())) has_bed |= item->kind_name() == "obj_item_bed";
     }

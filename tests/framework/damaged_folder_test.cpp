@@ -180,7 +180,6 @@ const Check keeps_the_damaged_room = [](const Outcome&, const Site& site) {
         << "The unreadable room was saved over with an empty one";
 };
 
-
 const Harm harms[] = {
     {"SymlinkedHotelState", [](const Site& site) { site.link_outside("hotel_data.json"); }, keeps_the_hotel},
     {"SymlinkedSettings", [](const Site& site) { site.link_outside("setting.json"); }, refuses_and_logs},

@@ -27,6 +27,8 @@ void draw_bare_scene() {
     const auto layers = make_images(scene::layer_count, scene::window);
     const auto sprites = make_images(scene::sprite_kinds, scene::sprite_size);
     const auto places = scene::sprite_places();
+    // The scene never changes, so a kept frame would skip it: this measures drawing itself.
+    graphics().set_redraws_all(true);
     const auto draw_frame = [&] {
         graphics().begin_room_pass(Rect::at({}, scene::window));
         for (const Image layer : layers) draw_image(layer, {});

@@ -35,3 +35,11 @@ TEST(Record, BrokenJsonIsAFailedLoad) {
         EXPECT_FALSE(parse_json(text)) << text.substr(0, 20);
     }
 }
+
+TEST(Record, OnlyNestingPastTheLimitIsRefused) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(parse_json(nested(64)));
+    EXPECT_FALSE(parse_json(nested(65)));
+    // Brackets inside strings, escaped quotes among them, are text.
+    EXPECT_TRUE(parse_json(R"({"a":")" + std::string(100, '[') + R"(\"{{{", "b":[[1]]})"));
+}

@@ -174,7 +174,7 @@ TEST_F(Floor, ARoomThatCannotBeUsedIsSetAsideAndMadeAfresh) {
         const fs::file_type damaged_type = fs::symlink_status(on_disk).type();
         play.forget();
         play.enter_suite();
-        EXPECT_TRUE(play.has_logged("kept as \"" + file + ".damaged\", and the room made afresh"));
+        EXPECT_TRUE(play.has_logged("from its file, which"));
         EXPECT_EQ(fs::symlink_status(on_disk.string() + ".damaged").type(), damaged_type);
         EXPECT_TRUE(room_of(file).save_room());
         EXPECT_EQ(get_prefab_data(file).list("items").size(), shipped_items);

@@ -9,6 +9,30 @@ using Json = nlohmann::ordered_json;
 /// Reading, writing and freeing all recurse, so depth is what a hostile file could crash them with.
 constexpr int deepest_nesting = 64;
 
+/// Counts brackets outside strings, in one pass: the parser's own depth callback makes it rescan every list at the
+/// end of each of its members, which is quadratic in a room's items. Text that is not JSON is left to the parser.
+bool nests_too_deep(std::string_view text) {
+    int depth = 0;
+    bool in_string = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (in_string) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest_nesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Value to_value(const Json& json) {
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_number()) return json.get<double>();
@@ -52,13 +76,9 @@ Json from_value(const Value& value) {
 }  // namespace
 
 std::optional<Value> parse_json(std::string_view text) {
-    bool too_deep = false;
-    const auto watch_depth = [&](int depth, Json::parse_event_t, Json&) {
-        too_deep = too_deep || depth > deepest_nesting;
-        return !too_deep;
-    };
-    const Json json = Json::parse(text, watch_depth, /*allow_exceptions=*/false);
-    if (too_deep || json.is_discarded()) return std::nullopt;
+    if (nests_too_deep(text)) return std::nullopt;
+    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return std::nullopt;
     return to_value(json);
 }
 

@@ -48,18 +48,14 @@ std::optional<std::string> fault_in(const std::optional<std::string>& text, Reco
     return fmt::format("holds {} items, more than the {} that any room may hold", items, most_room_items);
 }
 
-/// A plain file is copied, so that the room is never without one; anything else is moved.
+/// A plain file is copied, so that the room is never without one. Anything else in its place is left to the save
+/// folder, which sets it aside itself when the room made afresh is written there.
 std::optional<std::string> set_aside(const std::string& path) {
+    if (holds_other_than_file(path)) return "set aside by the save folder";
     std::string aside = path + ".damaged";
     for (int number = 2; is_taken(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-    if (holds_other_than_file(path)) {
-        std::error_code error;
-        fs::rename(on_disk(path), on_disk(aside), error);
-        if (error) return std::nullopt;
-    } else if (!storage().copy(path, aside)) {
-        return std::nullopt;
-    }
-    return aside;
+    if (!storage().copy(path, aside)) return std::nullopt;
+    return fmt::format("kept as \"{}\"", aside);
 }
 
 std::optional<Record> make_afresh(const std::string& path, std::string_view fault) {
@@ -72,7 +68,7 @@ std::optional<Record> make_afresh(const std::string& path, std::string_view faul
         return std::nullopt;
     }
     sd(
-        fmt::format("Refused to build the room \"{}\" from its file, which {}; it is kept as \"{}\", and the room made "
+        fmt::format("Refused to build the room \"{}\" from its file, which {}; it is {}, and the room made "
                     "afresh",
                     path, fault, *aside));
     if (restore_room_copy(path.substr(players_folder.size() + 1))) return get_prefab_data(path);

@@ -38,7 +38,19 @@ TEST(Coverage, FillsAtEightyFivePerCentOfOneColour) {
     EXPECT_EQ(paint_cells(85, green), Coverage::Stroke::filled);
     EXPECT_EQ(coverage.color(), green);
     EXPECT_EQ(coverage.count_of(green), 100);
-    EXPECT_EQ(paint_cells(100, green), Coverage::Stroke::changed_nothing);
+    EXPECT_EQ(paint_cells(100, green), Coverage::Stroke::filled);
+}
+
+TEST(Coverage, ADabOfTheColourMostOfThePartHasFillsIt) {
+    const Play play;
+    const Image block = Image::from_bitmap({1000, 10, std::vector<std::uint8_t>(1000 * 10 * 4, 255), 1, {500, 5}});
+    Coverage coverage(block.size(), block);
+    const auto dab = [&](double x, int color) { return coverage.stroke({x, -5}, {x, -5}, color); };
+
+    EXPECT_EQ(dab(-480, red), Coverage::Stroke::colored);
+    EXPECT_EQ(dab(400, white_paint), Coverage::Stroke::filled);
+    EXPECT_EQ(coverage.color(), white_paint);
+    EXPECT_EQ(coverage.count_of(white_paint), 100);
 }
 
 class Painting : public testing::Test {

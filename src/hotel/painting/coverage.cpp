@@ -32,17 +32,29 @@ int Coverage::count_of(int color) const {
 
 Coverage::Stroke Coverage::stroke(Vec2 from, Vec2 to, int color) {
     const std::array band = swept_band(from, to);
-    bool has_colored = false;
+    const double needed = need_procent * static_cast<double>(cells_.size());
+    Stroke stroke = Stroke::changed_nothing;
     for (Cell& cell : cells_) {
-        if (cell.color == color || (distance(cell.at, to) > brush_size && !polygon_contains(band, cell.at))) continue;
-        cell.color = color;
-        has_colored = true;
+        if (distance(cell.at, to) > brush_size && !polygon_contains(band, cell.at)) continue;
+        if (color != active_color_) {
+            active_color_ = color;
+            collect_points_ = count_of(color);
+        }
+        if (cell.color != color) {
+            cell.color = color;
+            ++collect_points_;
+            color_ = mixed_paint;
+            stroke = Stroke::colored;
+        }
+        // Also for a cell that already had the colour: a dab of it where most of the part has it finishes the part.
+        if (at_least(collect_points_, needed)) return fill(color);
     }
-    if (!has_colored) return Stroke::changed_nothing;
+    return stroke;
+}
 
-    const bool is_full = at_least(count_of(color), need_procent * static_cast<double>(cells_.size()));
-    color_ = is_full ? color : mixed_paint;
-    if (!is_full) return Stroke::colored;
+Coverage::Stroke Coverage::fill(int color) {
     for (Cell& cell : cells_) cell.color = color;
+    collect_points_ = static_cast<int>(cells_.size());
+    color_ = color;
     return Stroke::filled;
 }

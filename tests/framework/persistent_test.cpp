@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/graphics/bitmap.hpp"
 #include "engine/services/services.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/world/view.hpp"
@@ -66,7 +67,8 @@ TEST(PersistentServices, SavesTheFloorPictureForItsSuiteAndLetsDustSettle) {
     global().floor_n = global().floor_dir = 1;
     create_screanshot_current_position();
     EXPECT_TRUE(std::filesystem::exists(storage().save_folder() + "/menu/screen_4.png"));
-    EXPECT_EQ(Image::load("menu/screen_4.png").size(), (Vec2{247, 120}));
+    const Bitmap picture = decode_png(storage().read("menu/screen_4.png").value()).value();
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(247, 120));
 
     burst_dust(room_centre, {50, 50});
     play.step(3);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/bitmap.hpp"
 #include "engine/services/services.hpp"
+#include "engine/storage/storage.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/rooms.hpp"
 #include "framework/sound/sounds.hpp"
@@ -38,6 +40,24 @@ protected:
 
     Play play;
 };
+
+TEST(MenuWindows, ShowAFloorPictureSavedAtTwiceTheSizeWhole) {
+    Play play({.pixels = true});
+    // Red but for its middle, as the game saved them before: 494 x 240 texels, two to a unit.
+    Bitmap earlier = blank_bitmap(494, 240, 2);
+    for (int y = 0; y < earlier.height; ++y) {
+        for (int x = 0; x < earlier.width; ++x) {
+            const bool is_edge = x < 40 || x >= 454 || y < 40 || y >= 200;
+            const std::array<std::uint8_t, 4> texel{255, static_cast<std::uint8_t>(is_edge ? 0 : 255), 255, 255};
+            std::ranges::copy(texel, earlier.at(x, y));
+        }
+    }
+    storage().write("menu/screen_2.png", encode_png(earlier));
+    play.plant_hotel();
+    play.reach_menu();
+    EXPECT_LT(play.pixel(window_2 + Vec2{20, -55}).green, 50);
+    EXPECT_GT(play.pixel(window_2 + Vec2{20, -35}).green, 200);
+}
 
 TEST_F(Menu, WithCoinsForTheSecondSuiteOnlyItsWindowReacts) {
     open({{"coin_cnt", 99}});

@@ -36,7 +36,8 @@ Image make_room_screenshot(Vec2 size, double scale, Vec2 centre) {
         draw_clear(colors::white);
         for (const Instance* instance : furnishings_farthest_first()) instance->draw_self();
     }
-    const Surface picture({std::round(size.x * scale), std::round(size.y * scale)});
+    // One texel a unit: the pictures are small by design, and the files keep that size.
+    const Surface picture({std::round(size.x * scale), std::round(size.y * scale)}, 1);
     const DrawInto into(picture);
     draw_surface_stretched(full_size, Rect::at({}, picture.size()));
     return free_with_room(picture.to_image(picture.size() / 2));

@@ -22,7 +22,8 @@ constexpr double right_side_lead = 100;
 
 constexpr Vec2 view_size{1024, 498};
 constexpr Vec2 window_size{247, 120};
-constexpr double window_density = 2;
+/// As the game saves them when a suite is left.
+constexpr double window_density = 1;
 /// No item reaches further from its origin.
 constexpr double item_reach = 500;
 

@@ -16,7 +16,10 @@
 #include "engine/world/instances.hpp"
 #include "engine/world/world.hpp"
 #include "framework/globals.hpp"
+#include "guests/wishes/scenario_controller.hpp"
+#include "hotel/menu/facade.hpp"
 #include "items/item/item.hpp"
+#include "items/upcalls.hpp"
 
 namespace {
 
@@ -126,6 +129,18 @@ void move(Call& call) {
     input().move_pointer(pointer, call.words.point());
 }
 
+/// Where the tutorial is, and in how many frames its next hand is due: null while none is.
+Record tutorial_progress() {
+    const Alarm* due = nullptr;
+    if (const obj_scenario_controller* script = the<obj_scenario_controller>()) {
+        due = &script->alarm[obj_scenario_controller::tutorial_alarm];
+    } else if (const obj_menu_hotel* facade = the<obj_menu_hotel>()) {
+        due = &facade->alarm[obj_menu_hotel::tutorial_hint_alarm];
+    }
+    const Value hint_in = due && due->is_set() && !tutorial_over() ? Value(static_cast<int>(*due)) : Value();
+    return {{"stage", static_cast<int>(tutorial_stage())}, {"step", tutorial_step()}, {"hint_in", hint_in}};
+}
+
 void tell_state(Call& call) {
     const Rect camera = view().camera;
     tell_progress(call);
@@ -134,6 +149,7 @@ void tell_state(Call& call) {
         {"hotel_data", global().hotel_data},
         {"setting", global().setting},
         {"live_images", graphics().image_count()},
+        {"tutorial", tutorial_progress()},
     });
 }
 

@@ -34,7 +34,6 @@ constexpr int second_suite = 5;
 constexpr Vec2 arr_stars[] = {{-110.5, -2.5}, {-71.5, -33.5}, {-20.5, -47.5}, {33.5, -36.5}, {70.5, -1.5}};
 
 constexpr int enter_alarm = 0;
-constexpr int tutorial_hint_alarm = 1;
 constexpr int coin_hint_alarm = 2;
 constexpr int hint_interval = seconds(5);
 

@@ -21,6 +21,9 @@ public:
 /// The hotel seen from the street. A tap on a window enters that suite, or buys it.
 class obj_menu_hotel : public mtObj {
 public:
+    /// Shows the first day's hand.
+    static constexpr int tutorial_hint_alarm = 1;
+
     /// The suite that is being entered.
     std::optional<int> transition;
 

@@ -7,6 +7,7 @@
 #include "framework/rooms/room_change.hpp"
 #include "framework/sound/sounds.hpp"
 #include "framework/widgets/screen_locker.hpp"
+#include "guests/hints/hands.hpp"
 #include "hotel/menu/menu_scene.hpp"
 #include "support/play.hpp"
 #include "support/saves.hpp"
@@ -104,4 +105,19 @@ TEST(FromTheMenu, ALockedWindowOffersCoinsOnceAVideoHasBeenFound) {
     EXPECT_EQ(play.count_events("other", R"({"rewards":{"coins":"tap_button_watch"}})"), 1);
     EXPECT_EQ(play.count_events("other", "window_close"), 0);
     EXPECT_EQ(saved_hotel().integer("coin_cnt"), 30);
+}
+
+TEST(FromTheMenu, TheFirstDaysHandWaitsForTheExitQuestionToClose) {
+    Play play;
+    play.reach_menu();
+    ASSERT_TRUE(play.wait_until([] { return the<PointingHand>(); }, seconds(6)));
+    play.hit_key(Key::backspace);
+    ASSERT_TRUE(is_popup_open());
+    play.step();
+    EXPECT_FALSE(the<PointingHand>());
+    EXPECT_FALSE(play.wait_until([] { return the<PointingHand>(); }, seconds(12)));
+
+    play.hit_key(Key::backspace);
+    EXPECT_FALSE(is_popup_open());
+    EXPECT_TRUE(play.wait_until([] { return the<PointingHand>(); }, seconds(6)));
 }

@@ -20,6 +20,12 @@ constexpr double glide_speed = 20;
 constexpr double show_inc = 0.1;
 constexpr double hide_dec = 0.1;
 
+/// A hand would point at something that the prompt's shade keeps from the finger. The tutorial's and the menu's hints
+/// come round again, so the hand returns once the prompt has closed.
+bool is_prompt_up() {
+    return is_popup_open() || is_box_or_gate_open();
+}
+
 }  // namespace
 
 Image hand_skeleton() {
@@ -42,7 +48,14 @@ bool PointingHand::is_pressing() const {
     return skeleton().is_playing("on") || skeleton().is_playing("idle_on");
 }
 
+bool PointingHand::gives_way_to_prompt() {
+    if (!is_prompt_up()) return false;
+    destroy_now();
+    return true;
+}
+
 void PointingHand::on_create() {
+    if (gives_way_to_prompt()) return;
     set_image(hand_skeleton());
     skeleton().play("idle_off");
     alpha = 0;
@@ -80,6 +93,7 @@ void obj_hint::on_alarm(int index) {
 }
 
 void obj_hint::on_step() {
+    if (gives_way_to_prompt()) return;
     if (!show) {
         alpha -= 0.35;
         if (alpha <= 0) destroy_now();
@@ -110,7 +124,7 @@ void obj_hint::on_animation_end() {
 }
 
 void obj_hint_super::on_create() {
-    if (task_queue.empty()) return destroy_now();
+    if (task_queue.empty() || is_prompt_up()) return destroy_now();
     PointingHand::on_create();
     for (const Instance& other : each<Instance>()) depth = std::min(depth, other.depth);
     depth -= 10;
@@ -123,7 +137,7 @@ void obj_hint_super::on_create() {
 }
 
 void obj_hint_super::on_step() {
-    if (is_box_or_gate_open()) return destroy_now();
+    if (gives_way_to_prompt()) return;
     if (show_state != Showing::shown) return fade();
     if (skeleton().animation().starts_with("idle")) travel();
 }

@@ -23,6 +23,8 @@ public:
 
 protected:
     explicit PointingHand(bool on_gui) : in_gui(on_gui) {}
+    /// No hand shows while a prompt, a dialog box or the parental gate is up: it goes, and says so.
+    bool gives_way_to_prompt();
 
     /// It hangs below and to the right of its fingertip. Where that would run off the screen at any of the
     /// gesture's points, it hangs the other way for the whole gesture, so that it always shows whole.

@@ -29,12 +29,16 @@ public:
                 [](const PointingHand& hand) { return hand.alpha <= 0.2 && !hand.is_pressing(); });
         };
         if (!play_.wait_until([&] { return new_hand() || tutorial_stage() == stage; }, seconds(30))) return false;
-        if (tutorial_stage() != stage) imitate(watch(new_hand()));
+        if (tutorial_stage() == stage) return true;
+        hand_start = window_position(*new_hand());
+        imitate(watch(new_hand()));
         return true;
     }
 
     /// Runs in every frame in which it watches a hand.
     std::function<void(const PointingHand&)> on_watching;
+    /// Where the last hand that it followed appeared, in window pixels.
+    Vec2 hand_start;
 
 private:
     /// Where the hand is down, frame by frame, in window pixels.

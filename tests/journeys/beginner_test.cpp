@@ -19,6 +19,7 @@
 #include "hotel/tablet/tablet.hpp"
 #include "household/eggs/egg_box.hpp"
 #include "household/living/aquarium.hpp"
+#include "items/decorating/action_buttons.hpp"
 #include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 #include "support/looks.hpp"
@@ -153,6 +154,56 @@ TEST(Beginner, IsLedBackFromEveryDeadEnd) {
     }
     ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
     EXPECT_EQ(play.count_events("other", R"({"quests":"right"})"), 4);
+}
+
+/// Slips that once left the child without a hand, or with one that pointed where nothing was, each made as soon as
+/// the lesson has reached that step. Each is followed by hands that start on the screen and lead on.
+TEST(Beginner, IsLedOnAfterEverySlipOnASquarerScreen) {
+    struct Slip {
+        Tutorial stage;
+        int step;
+        void (*commit)(Play&);
+    };
+    using enum Tutorial;
+    const Slip slips[]{
+        {fish, 0,
+         [](Play& play) {
+             play.drag(Play::middle_of(*the<obj_item_interact_fish_food>()), {30, 100});
+         }},
+        {skin, sofa_step::choose_action,
+         [](Play& play) {
+             play.tap(*the<obj_item_btn>());
+             // Shortly before the hand would point at the wished skin.
+             ASSERT_TRUE(play.wait_until([] {
+                 return the<obj_scenario_controller>()->alarm[obj_scenario_controller::tutorial_alarm] <= 17;
+             }));
+             const auto is_skins = [](const auto& tablet) { return !tablet.is_spawner; };
+             play.tap(*each<obj_planshet_btn_close>().first_where(
+                 [&](const auto& button) { return button.papa && is_skins(*button.papa); }));
+             const PointingHand* shown = the<PointingHand>();
+             while (each<obj_planshet>().first_where(is_skins)) {
+                 const PointingHand* now = the<PointingHand>();
+                 EXPECT_TRUE(!now || now == shown) << "A hand points into the tablet that is leaving";
+                 play.step();
+             }
+         }},
+    };
+    Play play({.size = {1024, 768}});
+    Beginner child(play);
+    play.reach_menu();
+    for (const Slip& slip : slips) {
+        for (int hint = 0; !in_lesson(slip.stage) || tutorial_step() < slip.step; ++hint) {
+            ASSERT_TRUE(hint < 30 && child.follows_next_hand(over)) << whereabouts();
+            play.step(seconds(1));
+        }
+        slip.commit(play);
+        play.step(10);
+        for (int hint = 0; hint < 3; ++hint) {
+            ASSERT_TRUE(child.follows_next_hand(over)) << whereabouts();
+            EXPECT_TRUE(view().port().contains(child.hand_start)) << whereabouts();
+        }
+    }
+    ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
 }
 
 /// Taps, drags and the back key, all over the screen.

@@ -107,6 +107,11 @@ obj_item* obj_skin_changer_controller::create_preview(int index) const {
 
 void obj_skin_changer_controller::closing(bool commit) {
     send_event("other", "furnitures_actions", "skin_change", commit ? "tap_done" : "tap_close");
+    // At once, or the next hand would point into the tablet that is sliding away.
+    if (!tutorial_over() && tutorial_step() != skin_step::hearts) {
+        help_hide();
+        go_to_tutorial_step(first_lesson_step);
+    }
     tablet->to_destroy = true;
     if (commit && object_to_change_skin && object_to_show_change_skin) {
         commit_change();
@@ -146,10 +151,5 @@ void obj_skin_changer_controller::closed() {
     if (!catalogue) return;
     catalogue->turn_followers(true);
 
-    if (tutorial_over()) return;
-    if (tutorial_step() == skin_step::hearts) {
-        set_touch_of_all<obj_item_furniture>(false);
-    } else {
-        go_to_tutorial_step(first_lesson_step);
-    }
+    if (is_tutorial_at(Tutorial::skin, skin_step::hearts)) set_touch_of_all<obj_item_furniture>(false);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/draw.hpp"
 #include "framework/globals.hpp"
+#include "framework/saves/hotel_state.hpp"
 #include "items/kinds/door.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/placement/geometry.hpp"
@@ -55,6 +56,8 @@ public:
         : item_(item),
           is_drawn_(mode == Placing::draw_only),
           stays_hidden_(mode == Placing::fast && item.data.hiden()),
+          // The lessons hold the view still, so a thing put down out of it could never be reached again.
+          stays_in_view_(mode == Placing::normal && !tutorial_over()),
           contact_(item.contact_point()),
           far_point_(item.position() - global().game_size() - both(20000)),
           size_(item.item_box().size()),
@@ -93,6 +96,7 @@ private:
         const bool is_inside = ray_cast(far_point_, contact_, slot.points);
         const std::optional<Vec2> point = is_inside ? contact_ : nearest_on_outline(contact_, slot.points);
         if (!point) return;
+        if (stays_in_view_ && !is_in_view(*point)) return;
         const double gap = distance(contact_, *point);
         const bool is_better = is_inside || gap < best_distance_;
         if (!is_better && !is_drawn_) return;
@@ -105,6 +109,12 @@ private:
         best_ = {holder, slot.index, *point, *scale};
         best_distance_ = gap;
         best_span_ = span_of(holder, slot);
+    }
+
+    /// Whether the middle of the item would be seen with its contact point there.
+    bool is_in_view(Vec2 point) const {
+        const double middle = item_.item_box().moved(point - contact_).centre().x;
+        return middle > global().view_x && middle < global().view_x_2;
     }
 
     std::optional<double> scale_in_slot(const obj_item& holder, const SlotZone& slot, bool has_door) const {
@@ -121,6 +131,7 @@ private:
     const obj_item& item_;
     const bool is_drawn_;
     const bool stays_hidden_;
+    const bool stays_in_view_;
     const Vec2 contact_;
     const Vec2 far_point_;
     const Vec2 size_;

@@ -31,11 +31,17 @@ bool are_tablets_occupied() {
     return is_any_tablet_busy() || each<TabletButton>().first_where(is_bouncing);
 }
 
-void judge_tutorial_drop(obj_planshet& tablet, bool is_placed) {
-    if (!is_placed) return go_to_tutorial_step(list_step::open_tablet);
-    go_to_tutorial_step(list_step::reopen_list);
-    if (tablet.lentochka) tablet.lentochka->mt_enable = tablet.lentochka->turnonafterpath = false;
-    set_touch_of_all<obj_item>(false);
+/// Only the picture that the hand showed, put up in the room, leads on. Any other drag hid the hand for nothing, and
+/// so brings it back: to the ribbon while the lesson waits for that picture, since the drag has closed the tablet.
+void judge_tutorial_drop(obj_planshet& tablet, int ind, bool is_placed) {
+    const bool is_awaited = ind == tutorial_decor_entry && tutorial_step() == list_step::drop_icon;
+    if (is_awaited && is_placed) {
+        go_to_tutorial_step(list_step::reopen_list);
+        if (tablet.lentochka) tablet.lentochka->mt_enable = tablet.lentochka->turnonafterpath = false;
+        return set_touch_of_all<obj_item>(false);
+    }
+    if (tutorial_step() == list_step::drop_icon) return go_to_tutorial_step(list_step::open_tablet);
+    set_tutorial_hint_timer(seconds(2));
 }
 
 }  // namespace
@@ -117,9 +123,7 @@ void obj_planshet_icon::on_global_release() {
         // A placed item has the icons made anew, this one included.
         obj_planshet& tablet = *parent;
         const bool is_placed = drop();
-        if (in_lesson(Tutorial::wish_list) && ind == tutorial_decor_entry && tutorial_step() == list_step::drop_icon) {
-            judge_tutorial_drop(tablet, is_placed);
-        }
+        if (in_lesson(Tutorial::wish_list)) judge_tutorial_drop(tablet, ind, is_placed);
     } else if (was_pressed && is_only_tap()) {
         parent->scroll_object->left_pressed = false;
         tap();

@@ -84,20 +84,25 @@ std::optional<Aim> aim_at_any(std::vector<Instance*> targets, Random& chance) {
     return std::nullopt;
 }
 
-bool copy_the_hand(RecordedGame& game, int most_frames) {
+std::optional<Gesture> watch_the_hand(RecordedGame& game, int most_frames) {
     const auto new_hand = [] {
         return each<PointingHand>().first_where(
             [](const auto& hand) { return hand.alpha <= 0.2 && !hand.is_pressing(); });
     };
-    if (!game.wait_until(new_hand, most_frames)) return false;
+    if (!game.wait_until(new_hand, most_frames)) return std::nullopt;
     Gesture shown;
     for (const Ref<PointingHand> hand = new_hand(); hand && game.is_running(); game.step()) {
         if (hand->is_pressing() || !shown.trail.empty()) shown.trail.push_back(window_position(*hand));
         if (!hand->is_pressing() && !shown.trail.empty()) break;
     }
-    if (shown.trail.empty() || !view().port().contains(shown.trail.front())) return true;
-    const bool is_tap = shown.trail.front() == shown.trail.back();
-    Finger(game, 0).perform(is_tap ? Gesture::tap(shown.trail.front()) : shown);
+    if (!shown.trail.empty() && shown.trail.front() == shown.trail.back()) return Gesture::tap(shown.trail.front());
+    return shown;
+}
+
+bool copy_the_hand(RecordedGame& game, int most_frames) {
+    const std::optional<Gesture> shown = watch_the_hand(game, most_frames);
+    if (!shown) return false;
+    if (!shown->trail.empty() && view().port().contains(shown->trail.front())) Finger(game, 0).perform(*shown);
     return true;
 }
 

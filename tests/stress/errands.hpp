@@ -20,6 +20,8 @@ std::optional<Aim> aim_at_any(std::vector<Instance*> targets, Random& chance);
 /// Those of a kind that are on the screen and take touches.
 std::vector<Instance*> touchable(Kind kind);
 
+/// Waits for a pointing hand, and gives what it showed: nothing if none came, no trail if it only faded.
+std::optional<Gesture> watch_the_hand(RecordedGame& game, int most_frames);
 /// Waits for a pointing hand, watches it, and does the same.
 bool copy_the_hand(RecordedGame& game, int most_frames);
 

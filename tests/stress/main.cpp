@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         {"kills-after-moves", prove_against_kills_after_moves},
         {"damaged-files", prove_against_damaged_files},
         {"long-play", prove_against_long_play},
+        {"first-day", prove_the_first_day},
         {"checks", prove_the_checks},
     };
     std::vector<std::string> chosen;

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -21,8 +22,10 @@
 #include "hotel/rooms/house_controller.hpp"
 #include "hotel/rooms/room_file.hpp"
 #include "hotel/rooms/wall_slices.hpp"
+#include "hotel/tablet/tablet.hpp"
 #include "hotel/upcalls.hpp"
 #include "items/kinds/door.hpp"
+#include "support/decorating.hpp"
 #include "support/saves.hpp"
 #include "support/suite.hpp"
 
@@ -439,3 +442,28 @@ TEST_F(Floor, TheWayOutNeedsNoPictureOfTheMenu) {
 }
 
 }  // namespace
+
+/// As the suite's own set-up would fit it, and with the open catalogue kept whole and in the middle.
+TEST_F(Floor, AResizedWindowIsFilledWithoutLeavingTheSuite) {
+    play.enter_suite();
+    play.tap({40, 515});
+    wait_for_tablets(play);
+    const obj_planshet& tablet = *decor_tablet();
+    ASSERT_TRUE(tablet.is_open);
+    const Vec2 close_offset = tablet.btn_close->position() - tablet.position();
+    const double looked_at = view().camera.centre().x;
+
+    for (const Vec2 window : {Vec2{1024, 768}, {1365, 768}, {1560, 720}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+        resize_window(window);
+        play.step();
+        EXPECT_EQ(view().port_size, window);
+        const Vec2 interface = view().interface_size;
+        EXPECT_NEAR(interface.x / interface.y, window.x / window.y, 1e-9);
+        EXPECT_NEAR(view().camera.centre().x, looked_at, 1);
+        EXPECT_EQ(the<obj_btn_change_cam_mode>()->x, interface.x - 80);
+        EXPECT_EQ(tablet.btn_close->position() - tablet.position(), close_offset);
+        EXPECT_NEAR(tablet.y + tablet.image().height() / 2, interface.y / 2, 1);
+        EXPECT_TRUE(tablet.is_open);
+    }
+}

@@ -174,9 +174,8 @@ TEST(Beginner, IsLedOnAfterEverySlipOnASquarerScreen) {
          [](Play& play) {
              play.tap(*the<obj_item_btn>());
              // Shortly before the hand would point at the wished skin.
-             ASSERT_TRUE(play.wait_until([] {
-                 return the<obj_scenario_controller>()->alarm[obj_scenario_controller::tutorial_alarm] <= 17;
-             }));
+             ASSERT_TRUE(play.wait_until(
+                 [] { return the<obj_scenario_controller>()->alarm[obj_scenario_controller::tutorial_alarm] <= 17; }));
              const auto is_skins = [](const auto& tablet) { return !tablet.is_spawner; };
              play.tap(*each<obj_planshet_btn_close>().first_where(
                  [&](const auto& button) { return button.papa && is_skins(*button.papa); }));

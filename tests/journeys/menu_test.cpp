@@ -3,6 +3,7 @@
 #include "dialogs/popups/popup.hpp"
 #include "dialogs/texts/texts.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/world/view.hpp"
 #include "framework/globals.hpp"
 #include "framework/rooms/room_change.hpp"
 #include "framework/sound/sounds.hpp"
@@ -29,6 +30,19 @@ TEST(FromTheMenu, TheNextDayButtonKeepsToItsCornerOfAWideWindow) {
     EXPECT_LT(distance(the<obj_menu_btn_next_day>()->position(), {1086, 511}), tolerance);
     play.press({1889, 889});
     EXPECT_TRUE(the<obj_menu_btn_next_day>()->btn_frozen);
+}
+
+TEST(FromTheMenu, AResizedWindowIsFilledAndTheNextDayButtonFollowsItsCorner) {
+    Play play({.size = {1280, 720}});
+    play.plant_hotel();
+    play.reach_menu();
+    for (const Vec2 window : {Vec2{1024, 768}, {1365, 768}, {1560, 720}}) {
+        resize_window(window);
+        play.step();
+        EXPECT_EQ(view().port_size, window);
+        EXPECT_LT(distance(the<obj_menu_btn_next_day>()->position(), view().interface_size - both(64)), tolerance);
+        EXPECT_TRUE(window_box(*the<obj_menu_btn_next_day>()).contains(window - both(40))) << window.x;
+    }
 }
 
 TEST(FromTheMenu, TheSettingsButtonBouncesAloneAndFadesToItsScreenUnderTheSameMusic) {

@@ -128,12 +128,12 @@ private:
             is_hand_shown = true;
             if (!seen_hands_.insert(hand.handle().id).second) continue;
             const Vec2 at = window_position(hand);
-            ensure(view().port().contains(at), fmt::format("A hand starts off the window at ({:.0f}, {:.0f}) {}", at.x,
-                                                           at.y, where()));
+            ensure(view().port().contains(at),
+                   fmt::format("A hand starts off the window at ({:.0f}, {:.0f}) {}", at.x, at.y, where()));
             ensure(!is_popup_open(), "A hand shows behind a prompt " + where());
         }
-        const bool may_wait = is_popup_open() || the<obj_menu_transition>() ||
-                              !(in_room(rm_menu) || in_room(rm_debug_house_loading));
+        const bool may_wait =
+            is_popup_open() || the<obj_menu_transition>() || !(in_room(rm_menu) || in_room(rm_debug_house_loading));
         frames_without_hand_ = is_hand_shown || may_wait ? 0 : frames_without_hand_ + 1;
         ensure(frames_without_hand_ < most_frames_without_hand, "No hand comes " + where());
 

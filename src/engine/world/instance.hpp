@@ -147,6 +147,8 @@ public:
     virtual void on_destroy() {}
     virtual void on_room_start() {}
     virtual void on_room_end() {}
+    /// The window has changed its size while the room runs; the port has kept the view's shape.
+    virtual void on_window_resize() {}
     virtual void on_back_key() {}
     /// A numbered message; senders call it directly.
     virtual void on_user_event(int /*event*/) {}

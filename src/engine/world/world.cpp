@@ -35,6 +35,7 @@ void World::set_window_size(Vec2 size) {
     if (size == view.window_size || size.x < 1 || size.y < 1) return;
     view.window_size = size;
     view.fit_port();
+    for (Instance& instance : population.everyone()) instance.on_window_resize();
 }
 
 void World::step(const std::vector<Record>& service_answers) {

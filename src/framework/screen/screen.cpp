@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/world/instance.hpp"
+#include "engine/core/globals.hpp"
+#include "engine/world/instances.hpp"
+#include "engine/world/ref.hpp"
 #include "engine/world/view.hpp"
 #include "framework/globals.hpp"
 #include "framework/helpers/log.hpp"
@@ -45,6 +47,23 @@ void fit_view_and_interface(Vec2 area) {
 
 bool has_window() {
     return view().window_size.x >= 1 && view().window_size.y >= 1;
+}
+
+/// Moves with the window's edges: by `anchor` times the interface's growth, and by `side` times the growth of the
+/// margin round the design area, as `align_ui` moved it.
+struct EdgeKeeper {
+    Ref<Instance> element;
+    Vec2 anchor;
+    Vec2 side;
+};
+
+/// What keeps to an edge, in the scenes that are running.
+struct EdgeKeepers {
+    std::vector<EdgeKeeper> keepers;
+};
+
+Vec2 design_margin() {
+    return {global().view_delta_w, global().view_delta_h};
 }
 
 }  // namespace
@@ -96,10 +115,31 @@ Vec2 standard_coords_to_GUI(Vec2 point) {
     return (point - view().camera.corner()) / view().camera.size() * view().interface_size;
 }
 
+void refit_view() {
+    const Vec2 interface_before = view().interface_size;
+    const Vec2 margin_before = design_margin();
+    setup_view();
+    const Vec2 growth = view().interface_size - interface_before;
+    const Vec2 margin_growth = design_margin() - margin_before;
+
+    std::vector<EdgeKeeper>& keepers = globals<EdgeKeepers>().keepers;
+    std::erase_if(keepers, [](const EdgeKeeper& keeper) { return !keeper.element; });
+    for (const EdgeKeeper& keeper : keepers) {
+        const Vec2 shift = growth * keeper.anchor + margin_growth * keeper.side;
+        keeper.element->set_position(keeper.element->position() + shift);
+    }
+}
+
+void keep_to_edges(Instance* instance, Vec2 anchor) {
+    if (instance) globals<EdgeKeepers>().keepers.push_back({*instance, anchor, {}});
+}
+
 void align_ui(Instance& instance, int type) {
     if (type != 0 || is_room_persistent()) return;
     const Vec2 margin = global().view_box().corner();
     const Vec2 centre = global().game_size() / 2 + margin;
-    instance.x += at_most(instance.x, centre.x) ? margin.x : -margin.x;
-    instance.y += at_most(instance.y, centre.y) ? margin.y : -margin.y;
+    const Vec2 side{at_most(instance.x, centre.x) ? 1.0 : -1.0, at_most(instance.y, centre.y) ? 1.0 : -1.0};
+    instance.x += margin.x * side.x;
+    instance.y += margin.y * side.y;
+    globals<EdgeKeepers>().keepers.push_back({instance, {}, side});
 }

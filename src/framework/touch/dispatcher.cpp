@@ -4,6 +4,7 @@
 #include "engine/input/desktop.hpp"
 #include "engine/services/services.hpp"
 #include "engine/world/view.hpp"
+#include "framework/screen/screen.hpp"
 
 namespace {
 
@@ -46,6 +47,10 @@ void obj_mtPool::on_create() {
     persistent = true;
     visible = false;
     if (current_system() == System::ios) scale_diff = services().device.scale_factor;
+}
+
+void obj_mtPool::on_window_resize() {
+    refit_view();
 }
 
 void obj_mtPool::on_begin_step() {

@@ -16,6 +16,8 @@ public:
 
     void on_create() override;
     void on_begin_step() override;
+    /// It lives through every room and is made first, so the view is fitted before anything else hears of it.
+    void on_window_resize() override;
 
 private:
     struct Touch {

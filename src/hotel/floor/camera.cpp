@@ -43,13 +43,25 @@ double room_exit_coords_get() {
 void camera::on_create() {
     mt_global = true;
     mt_gui = true;
+    fit_to_view();
+    if (in_room(rm_debug_house_loading)) update_pos();
+}
+
+void camera::on_window_resize() {
+    const double looked_at = camera_offset_x + start_cam_size.x * (1 + plus_scale) / 2;
+    fit_to_view();
+    update_scroll_bounds();
+    camera_offset_x = clamp(looked_at - global().game_width / 2, camera_min, camera_max);
+    set_view_box(Rect::at({camera_offset_x, camera_offset_y}, view().camera.size()));
+}
+
+void camera::fit_to_view() {
     const Rect box = view().camera;
     change_view(box.size());
     start_cam_size = box.size();
     cameraY_start = box.centre().y;
     camera_maxY = camera_minY + storey_height - box.height();
     max_scale_y = (storey_height - box.height()) / box.height();
-    if (in_room(rm_debug_house_loading)) update_pos();
 }
 
 void camera::update_pos() {

@@ -38,6 +38,8 @@ public:
     void change_view(Vec2 size);
 
     void on_create() override;
+    /// Looks where it looked before, at the size that the window now gives.
+    void on_window_resize() override;
     void on_global_press() override;
     void on_global_release() override { md = false; }
     void on_step() override;
@@ -45,6 +47,8 @@ public:
     void on_end_step() override;
 
 private:
+    /// Takes the size and height of the view that the room's set-up gave.
+    void fit_to_view();
     void update_pos();
     void follow_finger();
     void glide();

@@ -31,11 +31,13 @@ void create_interface_and_guest() {
     instance_create(Kind::named("obj_coin_indicator"), {192, 48}, -15594);
     if (guest_of(current_suite())) {
         instance_create(Kind::named("obj_pers"), {0, character_y_position}, -1);
-        instance_create(Kind::named("obj_mood_scale_room"), {right - 80, 70}, 0);
+        keep_to_edges(instance_create(Kind::named("obj_mood_scale_room"), {right - 80, 70}, 0), {1, 0});
     }
     if (!tutorial_over()) return;
-    instance_create(Kind::named("obj_time_indicator_room"), {right - 225, 45}, 0);
-    if (global().game_height < 0.9 * max_height) instance_create<obj_btn_change_cam_mode>({right - 80, 140}, -15000);
+    keep_to_edges(instance_create(Kind::named("obj_time_indicator_room"), {right - 225, 45}, 0), {1, 0});
+    if (global().game_height < 0.9 * max_height) {
+        keep_to_edges(&instance_create<obj_btn_change_cam_mode>({right - 80, 140}, -15000), {1, 0});
+    }
 }
 
 }  // namespace

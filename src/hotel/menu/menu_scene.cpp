@@ -25,10 +25,10 @@ void create_interface() {
     constexpr double button_depth = -15500;
     const Vec2 size = view().interface_size;
     instance_create(Kind::named("obj_coin_indicator"), {192, 48}, -15595);
-    instance_create(Kind::named("obj_time_indicator"), {size.x - 192, 48}, button_depth);
+    keep_to_edges(instance_create(Kind::named("obj_time_indicator"), {size.x - 192, 48}, button_depth), {1, 0});
     if (tutorial_over() || tutorial_stage() >= Tutorial::tips) {
         instance_create<obj_menu_btn_settings>(both(64), button_depth);
-        instance_create<obj_menu_btn_next_day>(size - both(64), button_depth);
+        keep_to_edges(&instance_create<obj_menu_btn_next_day>(size - both(64), button_depth), {1, 1});
     } else if (tutorial_stage() == Tutorial::menu) {
         send_event("other", "new_ftue", "start", 1);
     }

@@ -43,7 +43,7 @@ void obj_decor_spawner_controller::on_create() {
     tablet->is_spawner = true;
     update_planshet();
     // Behind all else on the interface layer.
-    instance_create<obj_planshet_return_indicator>({view().interface_size.x / 2, -64}, 15005);
+    keep_to_edges(&instance_create<obj_planshet_return_indicator>({view().interface_size.x / 2, -64}, 15005), {0.5, 0});
 }
 
 void obj_decor_spawner_controller::get_avaiable_items() {

@@ -120,6 +120,17 @@ void obj_planshet::on_step() {
     tune_window();
 }
 
+void obj_planshet::on_window_resize() {
+    const Vec2 shift{0, centred_top() - y};
+    y += shift.y;
+    draw_y_start += shift.y;
+    for (Instance* follower : std::initializer_list<Instance*>{btn_close, btn_accept, lentochka, scroll_object}) {
+        if (!follower) continue;
+        follower->set_position(follower->position() + shift);
+        follower->start_position += shift;
+    }
+}
+
 void obj_planshet::slide(double to_x, double end_pace) {
     busy = true;
     const double distance = to_x - x;

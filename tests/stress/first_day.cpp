@@ -51,7 +51,7 @@ public:
     }
 
     int restarts() const { return restarts_; }
-    int hands() const { return static_cast<int>(seen_hands_.size()); }
+    int hands() const { return hands_; }
 
 private:
     void take_a_turn() {
@@ -127,6 +127,7 @@ private:
         for (const PointingHand& hand : each<PointingHand>()) {
             is_hand_shown = true;
             if (!seen_hands_.insert(hand.handle().id).second) continue;
+            ++hands_;
             const Vec2 at = window_position(hand);
             ensure(view().port().contains(at),
                    fmt::format("A hand starts off the window at ({:.0f}, {:.0f}) {}", at.x, at.y, where()));
@@ -143,9 +144,11 @@ private:
         ensure(frames_without_progress_ < most_frames_without_progress, "The child gets no further " + where());
     }
 
+    /// After a restart, whose instances are numbered anew.
     void forget_the_wait() {
         frames_without_hand_ = 0;
         frames_without_progress_ = 0;
+        seen_hands_.clear();
     }
 
     std::string where() const {
@@ -160,6 +163,7 @@ private:
     int frames_without_progress_ = 0;
     int frames_without_hand_ = 0;
     std::set<std::uint32_t> seen_hands_;
+    int hands_ = 0;
     int restarts_ = 0;
 };
 

@@ -48,6 +48,7 @@ void camera::on_create() {
 }
 
 void camera::on_window_resize() {
+    if (!tutorial_over()) return;
     const double looked_at = camera_offset_x + start_cam_size.x * (1 + plus_scale) / 2;
     fit_to_view();
     update_scroll_bounds();

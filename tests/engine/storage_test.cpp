@@ -14,6 +14,7 @@
 
 #include "engine/config.hpp"
 #include "engine/core/text.hpp"
+#include "engine/storage/background_writer.hpp"
 #include "engine/storage/disk.hpp"
 #include "engine/storage/formats.hpp"
 #include "engine/storage/paths.hpp"
@@ -452,6 +453,39 @@ TEST_F(StorageTest, AFullDiskKeepsTheLastWholeCommitUntilItHasRoomForTheNewest) 
     EXPECT_EQ(on_disk("save/saved/rooms/a"), "4");
     EXPECT_EQ(unseal_map(*on_disk("save/hotel.good")), (Record{{"coins", 4}}));
     EXPECT_THAT(files.files_in("saved/rooms"), ElementsAre("a"));
+}
+
+TEST(BackgroundWriter, AWaitWhileAFailedCommitIsTriedAgainEndsWhenThatTrySucceeds) {
+    using namespace std::chrono_literals;
+    std::promise<void> trying_again;
+    std::promise<void> let_go;
+    std::atomic<int> tries = 0;
+    BackgroundWriter writer(
+        [&, gate = std::shared_future<void>(let_go.get_future())](const Changes&) {
+            if (++tries == 1) return false;
+            if (tries == 2) {
+                trying_again.set_value();
+                gate.wait();
+            }
+            return true;
+        },
+        [] {}, 1ms);
+    writer.add({{"a", "1"}});
+    trying_again.get_future().wait();
+
+    std::atomic<bool> waited = false;
+    std::thread disk([&] {
+        std::this_thread::sleep_for(50ms);
+        let_go.set_value();
+        // Ends a wait that would otherwise never end.
+        for (int pause = 0; pause < 100 && !waited; ++pause) std::this_thread::sleep_for(20ms);
+        if (!waited) writer.add({{"b", "2"}});
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(writer.wait());
+    waited = true;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    disk.join();
 }
 
 TEST_F(StorageTest, ReadsIniFiles) {

@@ -78,7 +78,8 @@ bool BackgroundWriter::wait_for(std::uint64_t added) {
         awaited = ++added_;
         changed_.notify_all();
     }
-    changed_.wait(lock, [&] { return started_ && tried_ >= awaited; });
+    // A try that was already under way when they were found failed may put them on the disk instead.
+    changed_.wait(lock, [&] { return started_ && (tried_ >= awaited || committed_ >= added); });
     return committed_ >= added;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/storage.hpp"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +82,14 @@ bool is_out_of_place(const std::string& path) {
 bool is_plain_file(const std::string& path) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// A link or anything else that stands in the way is set aside, never written through.
+void clear_way(const std::string& path, mode_t type) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) != type) {
+        std::rename(path.c_str(), aside_name_for(path).c_str());
+    }
 }
 
 constexpr std::chrono::seconds retry_saves_after{3};
@@ -305,6 +314,26 @@ void Storage::write_map(std::string_view path, const Record& map) {
     const std::string bytes = seal_map(map);
     write_later(path, bytes);
     write_later(good_copy_of(path), bytes);
+}
+
+void Storage::append_to_log(std::string_view path, std::string_view text, std::uintmax_t largest) {
+    if (!may_change(path)) return;
+    const std::string file = join_path(save_folder_, plain_path(path));
+    std::string folder = save_folder_;
+    for (const auto& part : fs::path(folder_of(plain_path(path)))) {
+        folder = join_path(folder, part.string());
+        clear_way(folder, S_IFDIR);
+        mkdir(folder.c_str(), 0755);
+    }
+    clear_way(file, S_IFREG);
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0 && std::cmp_greater_equal(status.st_size, largest)) {
+        std::rename(file.c_str(), (file + ".old").c_str());
+    }
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) return;
+    [[maybe_unused]] const ssize_t written = ::write(descriptor, text.data(), text.size());
+    close(descriptor);
 }
 
 std::string Storage::relative(std::string_view path) const {

@@ -63,6 +63,11 @@ public:
     /// and none was refused since the last flush.
     bool flush();
 
+    /// Adds to the end of a log at once, outside the commits, so that the last line before a crash is there. A log
+    /// that has reached `largest` bytes becomes "NAME.old" first, in place of the one before. A log that fails is no
+    /// error.
+    void append_to_log(std::string_view path, std::string_view text, std::uintmax_t largest);
+
     /// A protected map. One that is damaged, missing or not a plain file is brought back from its last good copy, a
     /// damaged one being kept aside; none if there is no such copy.
     std::optional<Record> read_map(std::string_view path);

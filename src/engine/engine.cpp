@@ -1,6 +1,12 @@
 #include "engine/engine.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/globals.hpp"
@@ -17,6 +23,18 @@
 namespace {
 
 thread_local Engine::Modules* current = nullptr;
+
+/// A room change frees the last room's pictures and records, but the allocator keeps their pages for itself, strewn
+/// between what stays. They go back to the system once the new room has drawn a few frames, when the drawings that
+/// the painter keeps from one frame to the next no longer hold the old pictures, and again when the flight or fade
+/// into it has freed its snapshots.
+constexpr int frames_before_returning_memory[] = {3, 60};
+
+void return_free_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 /// Keeps a set of modules current from before the first is made until after the last is gone.
 class Tenure {
@@ -49,6 +67,7 @@ struct Engine::Modules {
     std::unordered_map<const std::type_info*, std::shared_ptr<void>> globals;
     World world{config.window_size};
     bool is_running = true;
+    int frames_in_room = 0;
 };
 
 Engine::Engine(EngineConfig config) : modules_(std::make_unique<Modules>(std::move(config))) {}
@@ -78,8 +97,14 @@ void Engine::run_frame() {
     // Before a room ends, so that its merged saves are made from what still stands in it; after, for what the
     // change itself saved.
     m.storage.end_frame();
+    const Room room = m.world.room();
     m.world.end_frame();
     m.storage.end_frame();
+
+    m.frames_in_room = m.world.room() == room ? m.frames_in_room + 1 : 0;
+    if (std::ranges::find(frames_before_returning_memory, m.frames_in_room) != std::end(frames_before_returning_memory)) {
+        return_free_memory();
+    }
 }
 
 bool Engine::is_running() const {

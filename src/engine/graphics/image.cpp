@@ -116,7 +116,7 @@ bool Image::is_opaque_at(Vec2 point, int frame) const {
     const auto& texture = picture->frame(frame);
     const Vec2 texel = (point + picture->origin) * texture->density;
     return texel.x >= 0 && texel.y >= 0 && texel.x < texture->width && texel.y < texture->height &&
-           covers(*texture, to_int(texel.x), to_int(texel.y));
+           covers(texture, to_int(texel.x), to_int(texel.y));
 }
 
 std::shared_ptr<const Rig> Image::rig() const {

@@ -1,5 +1,7 @@
 #include "engine/graphics/image_store.hpp"
 
+#include <algorithm>
+
 #include "engine/graphics/graphics.hpp"
 #include "engine/graphics/painter.hpp"
 #include "engine/skeleton/skeleton.hpp"
@@ -28,6 +30,16 @@ Image ImageStore::add_copy(const std::shared_ptr<Texture>& texture, Rect part, V
     }
     const auto blank = std::make_shared<Texture>(Texture{box.width, box.height, texture->density});
     return add({{blank}, blank->size(), origin, blank->area()});
+}
+
+Image ImageStore::add_surface(std::shared_ptr<Texture> texture, Vec2 origin) {
+    // What was drawn on it may have reached past its edges.
+    const Rect area = texture->area();
+    const Rect ink = texture->ink.value_or(Rect::at(area.centre(), {}));
+    const Rect bounds{std::max(ink.left, area.left), std::max(ink.top, area.top), std::min(ink.right, area.right),
+                      std::min(ink.bottom, area.bottom)};
+    const Vec2 size = texture->size();
+    return add({{std::move(texture)}, size, origin, bounds});
 }
 
 Picture* ImageStore::find(Image image) {

@@ -27,6 +27,8 @@ public:
     Image add(Picture picture);
     /// A picture of what `part` of the texture holds now.
     Image add_copy(const std::shared_ptr<Texture>& texture, Rect part, Vec2 origin);
+    /// A picture of a surface's texture, which nothing draws into any more.
+    Image add_surface(std::shared_ptr<Texture> texture, Vec2 origin);
     /// Null once it is freed. Good until the next `add`.
     Picture* find(Image image);
     void remove(Image image);

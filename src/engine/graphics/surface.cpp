@@ -1,5 +1,7 @@
 #include "engine/graphics/surface.hpp"
 
+#include <utility>
+
 #include "engine/graphics/graphics.hpp"
 #include "engine/graphics/image_store.hpp"
 #include "engine/graphics/painter.hpp"
@@ -28,6 +30,11 @@ Image Surface::to_image(Vec2 origin) const {
 
 Image Surface::to_image(Rect part, Vec2 origin) const {
     return texture_ ? graphics().images().add_copy(texture_, part, origin) : Image();
+}
+
+Image Surface::into_image(Vec2 origin) && {
+    if (!texture_ || !graphics().painter().backend().has_pixels()) return to_image(origin);
+    return graphics().images().add_surface(std::exchange(texture_, nullptr), origin);
 }
 
 Bitmap Surface::to_bitmap() const {

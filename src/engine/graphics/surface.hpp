@@ -30,6 +30,8 @@ public:
     Image to_image(Vec2 origin = {}) const;
     /// The same of a part; `origin` is from the part's top left corner.
     Image to_image(Rect part, Vec2 origin) const;
+    /// An image of what it holds, which takes its texels over instead of copying them; the surface is then none.
+    Image into_image(Vec2 origin = {}) &&;
     Bitmap to_bitmap() const;
     /// Into storage. The file loads back at this size.
     bool save_png(std::string_view path) const;

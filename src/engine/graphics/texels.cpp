@@ -249,10 +249,23 @@ Bitmap texels_in_file(const Texture& texture, TexelBox box) {
     return part;
 }
 
-bool covers(Texture& texture, int x, int y) {
-    if (!texture.mask && !texture.is_opaque && !texture.png.empty())
-        texture.mask = std::make_shared<AlphaMask>(texture.png);
-    return !texture.mask || texture.mask->covers(x, y);
+namespace {
+
+/// Null where every texel counts as covered: a picture that is all opaque, or has no texels to look at.
+std::shared_ptr<const AlphaMask> mask_of(const std::shared_ptr<Texture>& texture) {
+    if (texture->is_opaque) return nullptr;
+    if (!texture->png.empty()) return std::make_shared<AlphaMask>(texture->png);
+    Painter& painter = graphics().painter();
+    if (!texture->storage || !painter.backend().has_pixels()) return nullptr;
+    const Bitmap bitmap = painter.read(texture, {0, 0, texture->width, texture->height});
+    return std::make_shared<AlphaMask>(bitmap, TexelBox{0, 0, bitmap.width, bitmap.height});
+}
+
+}  // namespace
+
+bool covers(const std::shared_ptr<Texture>& texture, int x, int y) {
+    if (!texture->mask) texture->mask = mask_of(texture);
+    return !texture->mask || texture->mask->covers(x, y);
 }
 
 TexelBox texels_of(const Texture& texture, Rect part) {

@@ -55,8 +55,8 @@ public:
 /// A picture's texels as they are in its file, with straight alpha.
 Bitmap texels_in_file(const Texture& texture, TexelBox box);
 
-/// Whether that texel shows anything.
-bool covers(Texture& texture, int x, int y);
+/// Whether that texel shows anything. The mask of what shows is made at the first question.
+bool covers(const std::shared_ptr<Texture>& texture, int x, int y);
 
 /// The texels of `part`, which is in units: at least one, and none outside the texture.
 TexelBox texels_of(const Texture& texture, Rect part);

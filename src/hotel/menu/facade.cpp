@@ -139,7 +139,7 @@ void obj_menu_hotel::unlock(int suite) {
 
 void obj_menu_hotel::choose_room(int suite) {
     ZoomPictures& pictures = globals<ZoomPictures>();
-    replace(pictures.appl_surf_spr, copy_of_frame().to_image());
+    replace(pictures.appl_surf_spr, copy_of_frame().into_image());
     replace(pictures.menu_trans_spr_0, create_transition_spr(suite));
     transition = suite;
     global().floor_n = storey_of_suite(suite);
@@ -158,13 +158,13 @@ Image obj_menu_hotel::create_transition_spr(int suite) const {
         for (obj_menu_trees& trees : each<obj_menu_trees>()) trees.on_draw();
     }
     const Rect on_screen = window(suite).moved(-global().view_box().corner());
-    const Surface picture = copy_of_frame();
+    Surface picture = copy_of_frame();
     {
         const DrawInto into(picture);
         const WithBlend copying(blends::off);
         draw_surface_stretched(pane, on_screen);
     }
-    return picture.to_image(on_screen.centre());
+    return std::move(picture).into_image(on_screen.centre());
 }
 
 void obj_menu_hotel::on_alarm(int index) {

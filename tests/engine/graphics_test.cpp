@@ -350,6 +350,27 @@ TEST_F(GraphicsTest, BlendModesInNestedSurfaces) {
     }
 }
 
+TEST_F(GraphicsTest, ASurfaceTakenOverAsAnImageShowsAndIsTouchedAsItsCopyIs) {
+    const auto painted = [] {
+        Surface surface(everywhere.size());
+        const DrawInto into(surface);
+        draw_image(red_square(), {{30, 30}});
+        return surface;
+    };
+    const Image copied = painted().to_image({50, 50});
+    Surface surface = painted();
+    const Image taken = std::move(surface).into_image({50, 50});
+
+    EXPECT_FALSE(surface);
+    EXPECT_EQ(taken.size(), copied.size());
+    EXPECT_EQ(taken.bounds(), copied.bounds());
+    for (const Vec2 spot : {Vec2{0, 0}, Vec2{-25, -25}, Vec2{-5, 15}}) {
+        EXPECT_EQ(taken.is_opaque_at(spot), copied.is_opaque_at(spot)) << spot.x << ", " << spot.y;
+    }
+    const auto shown = [](Image image) { return drawn([&] { draw_image(image, {{50, 50}}); }).texels; };
+    EXPECT_EQ(shown(taken), shown(copied));
+}
+
 TEST_F(GraphicsTest, CopyingTransparentTexelsCutsAHoleInAnOpaqueSurface) {
     const Surface wall(everywhere.size());
     {

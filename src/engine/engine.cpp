@@ -1,7 +1,6 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <unordered_map>
 
 #ifdef __GLIBC__
@@ -102,9 +101,7 @@ void Engine::run_frame() {
     m.storage.end_frame();
 
     m.frames_in_room = m.world.room() == room ? m.frames_in_room + 1 : 0;
-    if (std::ranges::find(frames_before_returning_memory, m.frames_in_room) != std::end(frames_before_returning_memory)) {
-        return_free_memory();
-    }
+    if (std::ranges::count(frames_before_returning_memory, m.frames_in_room) > 0) return_free_memory();
 }
 
 bool Engine::is_running() const {

@@ -24,10 +24,9 @@ namespace {
 thread_local Engine::Modules* current = nullptr;
 
 /// A room change frees the last room's pictures and records, but the allocator keeps their pages for itself, strewn
-/// between what stays. They go back to the system once the new room has drawn a few frames, when the drawings that
-/// the painter keeps from one frame to the next no longer hold the old pictures, and again when the flight or fade
-/// into it has freed its snapshots.
-constexpr int frames_before_returning_memory[] = {3, 60};
+/// between what stays. They go back to the system at once, before the new room unpacks its own pictures into them,
+/// and again a second later, when the flight or fade into the room has freed its snapshots.
+constexpr int frames_before_returning_memory[] = {0, 60};
 
 void return_free_memory() {
 #ifdef __GLIBC__

@@ -451,6 +451,8 @@ TEST_F(Floor, AResizedWindowIsFilledWithoutLeavingTheSuite) {
     const obj_planshet& tablet = *decor_tablet();
     ASSERT_TRUE(tablet.is_open);
     const Vec2 close_offset = tablet.btn_close->position() - tablet.position();
+    const obj_scroll_zone_thumb& thumb = *tablet.scroll_object->tumb;
+    const double thumb_offset = thumb.start_position.y - tablet.y;
     const double looked_at = view().camera.centre().x;
 
     for (const Vec2 window : {Vec2{1024, 768}, {1365, 768}, {1560, 720}, {1280, 720}}) {
@@ -463,6 +465,7 @@ TEST_F(Floor, AResizedWindowIsFilledWithoutLeavingTheSuite) {
         EXPECT_NEAR(view().camera.centre().x, looked_at, 1);
         EXPECT_EQ(the<obj_btn_change_cam_mode>()->x, interface.x - 80);
         EXPECT_EQ(tablet.btn_close->position() - tablet.position(), close_offset);
+        EXPECT_EQ(thumb.start_position.y - tablet.y, thumb_offset);
         EXPECT_NEAR(tablet.y + tablet.image().height() / 2, interface.y / 2, 1);
         EXPECT_TRUE(tablet.is_open);
     }

@@ -111,10 +111,10 @@ private:
         best_span_ = span_of(holder, slot);
     }
 
-    /// Whether the middle of the item would be seen with its contact point there.
+    /// Whether the whole item would be seen with its contact point there: a hand points at any part of it.
     bool is_in_view(Vec2 point) const {
-        const double middle = item_.item_box().moved(point - contact_).centre().x;
-        return middle > global().view_x && middle < global().view_x_2;
+        const Rect box = item_.item_box().moved(point - contact_);
+        return box.left >= global().view_x && box.right <= global().view_x_2;
     }
 
     std::optional<double> scale_in_slot(const obj_item& holder, const SlotZone& slot, bool has_door) const {

@@ -562,6 +562,54 @@ TEST_F(GraphicsTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWholeAndAStillOneIs
     EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false}));
 }
 
+TEST_F(GraphicsTest, WhatLiesUnderAThingMovingInEveryFrameIsDrawnAgainAsItWouldBeWhole) {
+    const Image square = red_square();
+    struct Moment {
+        double square_at;
+        /// Under the square; none leaves it out.
+        std::optional<double> stripe_at;
+        Color back = colors::white;
+    };
+    // The stripe stays, moves, goes and comes back, and the back changes, while the square never stops.
+    const Moment moments[] = {{0, 20},
+                              {4, 20},
+                              {8, 20},
+                              {12.5, 20},
+                              {16, 20},
+                              {20, 60},
+                              {24, 60},
+                              {28, 61},
+                              {32, 61},
+                              {36, std::nullopt},
+                              {40, std::nullopt},
+                              {44, 20},
+                              {48, 20},
+                              {52, 20},
+                              {56, 20, colors::blue},
+                              {60, 20, colors::blue},
+                              {64, 20, colors::blue}};
+    const auto play = [&](bool redraws_all) {
+        graphics().set_redraws_all(redraws_all);
+        std::vector<Bitmap> frames;
+        for (const Moment& moment : moments) {
+            graphics().begin_room_pass({0, 0, 200, 100}, moment.back);
+            draw_rect({0, 60, 200, 100}, colors::blue, 0.5);
+            if (moment.stripe_at) draw_rect({*moment.stripe_at, 0, *moment.stripe_at + 30, 100}, colors::red, 0.5);
+            draw_image(square, {{moment.square_at, 40}, {0.5, 0.5}});
+            draw_rect({0, 0, 200, 10}, colors::black, 0.25);
+            graphics().begin_window_pass();
+            graphics().end_frame();
+            graphics().show();
+            frames.push_back(graphics().frame().to_bitmap());
+        }
+        return frames;
+    };
+
+    const auto whole = play(true);
+    const auto changed = play(false);
+    for (size_t i = 0; i < std::size(moments); ++i) EXPECT_EQ(changed[i].texels, whole[i].texels) << "frame " << i;
+}
+
 TEST_F(GraphicsTest, ParticlesDriftFadeAndDie) {
     ParticleSystem dust;
     dust.position = {20, 50};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -181,9 +182,9 @@ std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
     return tidied(std::move(boxes), whole);
 }
 
-std::vector<Batch> DrawList::batches_within(TexelBox box) const {
+std::vector<Batch> DrawList::batches_within(TexelBox box, size_t from) const {
     std::vector<Batch> batches;
-    for (const Draw& draw : draws_) {
+    for (const Draw& draw : std::span(draws_).subspan(std::min(from, draws_.size()))) {
         if (is_empty(common_part(draw.bounds, box))) continue;
         if (!batches.empty() && can_run_together(batches.back(), draw.batch)) {
             std::ranges::copy(draw.batch.vertices, std::back_inserter(batches.back().vertices));
@@ -201,4 +202,16 @@ bool DrawList::draws_as(const DrawList& other) const {
 
 bool DrawList::reads(const Texture* texture) const {
     return std::ranges::any_of(draws_, [&](const Draw& draw) { return draw.batch.texture.get() == texture; });
+}
+
+size_t DrawList::same_first_as(const DrawList& next) const {
+    const auto same = [](const Draw& a, const Draw& b) { return is_same_draw(a, b); };
+    const auto [mine, theirs] = std::ranges::mismatch(draws_, next.draws_, same);
+    return static_cast<size_t>(mine - draws_.begin());
+}
+
+DrawList DrawList::first(size_t count) const {
+    DrawList list;
+    list.draws_.assign(draws_.begin(), draws_.begin() + static_cast<std::ptrdiff_t>(std::min(count, draws_.size())));
+    return list;
 }

@@ -24,13 +24,18 @@ public:
     /// Where `next` may come out otherwise than this list: outside these boxes every texel is made by the same
     /// draws in the same order. Few boxes, perhaps overlapping; one the size of the target when most has changed.
     std::vector<TexelBox> changes_to(const DrawList& next) const;
+    /// How many draws `next` begins with that are the same as this list's first.
+    size_t same_first_as(const DrawList& next) const;
     /// Whether the two would draw the same. Pictures count as the same only while they are not drawn into.
     bool draws_as(const DrawList& other) const;
     /// Whether any draw reads `texture`.
     bool reads(const Texture* texture) const;
 
-    /// The draws that reach into `box`, in order and cut to it, run together into as few batches as they can be.
-    std::vector<Batch> batches_within(TexelBox box) const;
+    /// The draws that reach into `box`, in order and cut to it, run together into as few batches as they can be. Only
+    /// those from the one numbered `from`.
+    std::vector<Batch> batches_within(TexelBox box, size_t from = 0) const;
+    /// Its first `count` draws.
+    DrawList first(size_t count) const;
 
 private:
     std::vector<Draw> draws_;

@@ -219,9 +219,7 @@ void Painter::end_kept() {
     if (!keeping_) return;
     const std::vector<TexelBox> changes = kept_.changes_to(held_);
     keeping_ = nullptr;
-    for (const TexelBox& box : changes) {
-        for (const Batch& batch : held_.batches_within(box)) send(batch);
-    }
+    for (const Batch& batch : underlay_.redrawing(held_, changes, kept_.same_first_as(held_), *backend_)) send(batch);
     kept_ = std::exchange(held_, {});
 }
 

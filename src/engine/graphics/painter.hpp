@@ -6,6 +6,7 @@
 #include "engine/graphics/draw.hpp"
 #include "engine/graphics/draw_list.hpp"
 #include "engine/graphics/texture_cache.hpp"
+#include "engine/graphics/underlay.hpp"
 
 /// Turns drawing into batches for the back end, leaving out all that could not show.
 class Painter {
@@ -92,6 +93,7 @@ private:
     std::shared_ptr<Texture> keeping_;
     DrawList kept_;
     DrawList held_;
+    Underlay underlay_;
     /// What the window shows.
     DrawList shown_picture_;
     DrawList shown_overlay_;

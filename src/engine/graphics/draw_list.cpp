@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -46,32 +47,84 @@ bool is_near(const TexelBox& a, const TexelBox& b) {
            b.y <= bottom_of(a) + merging_gap;
 }
 
-TexelBox whole_of(const Texture& target) {
-    return {0, 0, target.width, target.height};
+/// Takes a view's units to texels of the target in GL's terms: a surface's rows count from its top, the window's from
+/// its bottom.
+struct TexelMap {
+    explicit TexelMap(const DrawState& state)
+        : scale(vec2(state.viewport.width, state.viewport.height) / state.view.size()),
+          view_corner(state.view.corner()),
+          shift(vec2(state.viewport.x, state.viewport.y)),
+          rows_upwards(!state.target) {
+        if (rows_upwards) shift.y += state.viewport.height;
+    }
+
+    Vec2 operator()(Vec2 units) const {
+        const Vec2 texel = (units - view_corner) * scale;
+        return shift + Vec2{texel.x, rows_upwards ? -texel.y : texel.y};
+    }
+
+    Vec2 scale;
+    Vec2 view_corner;
+    Vec2 shift;
+    bool rows_upwards;
+};
+
+/// Every texel whose centre could fall in a box of texels, with `spare` texels to spare for rounding.
+TexelBox texels_around(double left, double top, double right, double bottom, int spare) {
+    return box_between(to_int(std::floor(left)) - spare, to_int(std::floor(top)) - spare,
+                       to_int(std::ceil(right)) + spare, to_int(std::ceil(bottom)) + spare);
+}
+
+template <class Points>
+TexelBox texels_around(const Points& points, int spare) {
+    double left = points.front().x, right = left, top = points.front().y, bottom = top;
+    for (const Vec2& point : points) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    return texels_around(left, top, right, bottom, spare);
 }
 
 /// Every texel whose centre a triangle could cover, with a texel to spare for rounding.
-TexelBox bounds_of(const Batch& batch) {
-    if (!batch.state.target) return {};
-    const Texture& target = *batch.state.target;
-    if (batch.clear_color || batch.vertices.empty()) return whole_of(target);
-    const DrawState& state = batch.state;
-    const Vec2 scale = vec2(state.viewport.width, state.viewport.height) / state.view.size();
-    double left = batch.vertices.front().x, right = left, top = batch.vertices.front().y, bottom = top;
-    for (const Vertex& vertex : batch.vertices) {
-        left = std::min<double>(left, vertex.x);
-        right = std::max<double>(right, vertex.x);
-        top = std::min<double>(top, vertex.y);
-        bottom = std::max<double>(bottom, vertex.y);
+TexelBox bounds_of(const Batch& batch, TexelBox whole) {
+    if (batch.clear_color || batch.vertices.empty()) return whole;
+    const TexelMap texel(batch.state);
+    std::vector<Vec2> corners;
+    for (const Vertex& vertex : batch.vertices) corners.push_back(texel(vec2(vertex.x, vertex.y)));
+    return common_part(texels_around(corners, 1), whole);
+}
+
+/// Where a triangle that draws its picture with `filter` shows a change to `changed` texels of it.
+TexelBox showing_in(std::span<const Vertex, 3> triangle, const TexelMap& texel, const Texture& picture, Filter filter,
+                    TexelBox changed) {
+    const Vec2 picture_size = vec2(picture.stored_width(), picture.stored_height());
+    std::array<Vec2, 3> at;
+    std::array<Vec2, 3> from;
+    for (size_t i = 0; i < 3; ++i) {
+        at[i] = texel(vec2(triangle[i].x, triangle[i].y));
+        from[i] = vec2(triangle[i].u, triangle[i].v) * picture_size;
     }
-    const auto texel = [&](double units, double from, double scale_by, int shift) {
-        return (units - from) * scale_by + shift;
+    const TexelBox reach = texels_around(at, 1);
+    const Vec2 across = from[1] - from[0];
+    const Vec2 down = from[2] - from[0];
+    const double determinant = across.x * down.y - across.y * down.x;
+    if (std::abs(determinant) < 1e-9) return reach;
+    // The picture's texels, carried to the target's as the triangle carries them.
+    const auto carried = [&](Vec2 point) {
+        const Vec2 offset = point - from[0];
+        const double a = (offset.x * down.y - offset.y * down.x) / determinant;
+        const double b = (across.x * offset.y - across.y * offset.x) / determinant;
+        return at[0] + (at[1] - at[0]) * a + (at[2] - at[0]) * b;
     };
-    const TexelBox box = box_between(to_int(std::floor(texel(left, state.view.left, scale.x, state.viewport.x))) - 1,
-                                     to_int(std::floor(texel(top, state.view.top, scale.y, state.viewport.y))) - 1,
-                                     to_int(std::ceil(texel(right, state.view.left, scale.x, state.viewport.x))) + 1,
-                                     to_int(std::ceil(texel(bottom, state.view.top, scale.y, state.viewport.y))) + 1);
-    return common_part(box, whole_of(target));
+    // Linear filtering reaches a texel further.
+    const double grown = filter == Filter::nearest ? 0 : 1;
+    const double left = changed.x - grown, top = changed.y - grown;
+    const double right = right_of(changed) + grown, bottom = bottom_of(changed) + grown;
+    const std::array<Vec2, 4> corners{carried({left, top}), carried({right, top}), carried({left, bottom}),
+                                      carried({right, bottom})};
+    return common_part(texels_around(corners, 1), reach);
 }
 
 bool is_same_effect(const std::shared_ptr<const Effect>& a, const std::shared_ptr<const Effect>& b) {
@@ -85,12 +138,12 @@ bool is_same_state(const DrawState& a, const DrawState& b) {
            a.channels == b.channels && is_same_effect(a.effect, b.effect);
 }
 
-bool is_same_draw(const DrawList::Draw& a, const DrawList::Draw& b) {
+bool is_same_draw(const DrawList::Draw& a, const DrawList::Draw& b, const Texture* redrawn = nullptr) {
     const Batch& one = a.batch;
     const Batch& other = b.batch;
-    return one.texture == other.texture && a.texture_version == b.texture_version && one.filter == other.filter &&
-           one.clear_color == other.clear_color && is_same_state(one.state, other.state) &&
-           one.vertices.size() == other.vertices.size() &&
+    return one.texture == other.texture && (a.texture_version == b.texture_version || one.texture.get() == redrawn) &&
+           one.filter == other.filter && one.clear_color == other.clear_color &&
+           is_same_state(one.state, other.state) && one.vertices.size() == other.vertices.size() &&
            (one.vertices.empty() ||
             std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0);
 }
@@ -100,9 +153,94 @@ bool can_run_together(const Batch& batch, const Batch& next) {
            batch.filter == next.filter;
 }
 
-/// Near boxes merged, and none outside the target.
-std::vector<TexelBox> tidied(std::vector<TexelBox> boxes, TexelBox whole) {
-    for (TexelBox& box : boxes) box = common_part(box, whole);
+}  // namespace
+
+void DrawList::add(Batch batch, TexelBox whole) {
+    const std::uint64_t version = batch.texture ? batch.texture->version : 0;
+    const TexelBox bounds = bounds_of(batch, whole);
+    draws_.push_back({std::move(batch), version, bounds});
+    whole_ = whole;
+}
+
+void DrawList::add_all(const DrawList& list) {
+    std::ranges::copy(list.draws_, std::back_inserter(draws_));
+    if (!list.empty()) whole_ = list.whole_;
+}
+
+std::vector<TexelBox> DrawList::changes_to(const DrawList& next, const Texture* redrawn) const {
+    const std::vector<Draw>& old = draws_;
+    const std::vector<Draw>& fresh = next.draws_;
+    if (fresh.empty()) return {};
+    const TexelBox whole = next.whole_;
+    if (old.empty() || old.front().batch.state.target != fresh.front().batch.state.target || whole_ != whole) {
+        return {whole};
+    }
+    const auto same = [redrawn](const Draw& a, const Draw& b) { return is_same_draw(a, b, redrawn); };
+
+    // What stays the same at either end is drawn in the same order, whatever changed between.
+    const size_t shorter = std::min(old.size(), fresh.size());
+    size_t same_first = 0;
+    while (same_first < shorter && same(old[same_first], fresh[same_first])) ++same_first;
+    size_t same_last = 0;
+    while (same_last < shorter - same_first &&
+           same(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last])) {
+        ++same_last;
+    }
+
+    std::vector<TexelBox> boxes;
+    const size_t old_end = old.size() - same_last;
+    const size_t fresh_end = fresh.size() - same_last;
+    // Between them each draw is paired with an equal one in order where one lies near, as when a thing comes, goes
+    // or moves without changing how many draws it takes. Whatever is left unpaired changes its place.
+    const auto distance_to_equal = [&](const Draw& draw, const std::vector<Draw>& list, size_t from, size_t end) {
+        for (size_t i = from; i < std::min(end, from + most_skipped); ++i) {
+            if (same(draw, list[i])) return i - from;
+        }
+        return most_skipped;
+    };
+    for (size_t i = same_first, j = same_first; i < old_end || j < fresh_end;) {
+        if (i < old_end && j < fresh_end && same(old[i], fresh[j])) {
+            ++i, ++j;
+            continue;
+        }
+        const size_t fresh_skip = i < old_end ? distance_to_equal(old[i], fresh, j, fresh_end) : most_skipped;
+        const size_t old_skip = j < fresh_end ? distance_to_equal(fresh[j], old, i, old_end) : most_skipped;
+        if (fresh_skip < most_skipped && fresh_skip <= old_skip) {
+            for (; !same(old[i], fresh[j]); ++j) boxes.push_back(fresh[j].bounds);
+        } else if (old_skip < most_skipped) {
+            for (; !same(old[i], fresh[j]); ++i) boxes.push_back(old[i].bounds);
+        } else {
+            if (i < old_end) boxes.push_back(old[i++].bounds);
+            if (j < fresh_end) boxes.push_back(fresh[j++].bounds);
+        }
+    }
+    return next.tidied(std::move(boxes));
+}
+
+std::vector<TexelBox> DrawList::showing(const Texture& texture, std::span<const TexelBox> texels) const {
+    std::vector<TexelBox> boxes;
+    for (const Draw& draw : draws_) {
+        const Batch& batch = draw.batch;
+        if (batch.texture.get() != &texture || texels.empty()) continue;
+        // A shader or a mipmap may take any texel anywhere in its shape.
+        if (batch.state.effect || batch.filter > Filter::linear) {
+            boxes.push_back(draw.bounds);
+            continue;
+        }
+        const TexelMap texel(batch.state);
+        for (size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
+            const std::span<const Vertex, 3> triangle(batch.vertices.data() + first, 3);
+            for (const TexelBox& changed : texels) {
+                boxes.push_back(common_part(showing_in(triangle, texel, texture, batch.filter, changed), draw.bounds));
+            }
+        }
+    }
+    std::erase_if(boxes, is_empty);
+    return boxes;
+}
+
+std::vector<TexelBox> DrawList::tidied(std::vector<TexelBox> boxes) const {
+    for (TexelBox& box : boxes) box = common_part(box, whole_);
     std::erase_if(boxes, is_empty);
     for (bool merged = true; merged;) {
         merged = false;
@@ -122,63 +260,8 @@ std::vector<TexelBox> tidied(std::vector<TexelBox> boxes, TexelBox whole) {
     }
     std::int64_t area = 0;
     for (const TexelBox& box : boxes) area += area_of(box);
-    if (2 * area > area_of(whole)) boxes = {whole};
+    if (2 * area > area_of(whole_)) boxes = {whole_};
     return boxes;
-}
-
-}  // namespace
-
-void DrawList::add(Batch batch) {
-    const std::uint64_t version = batch.texture ? batch.texture->version : 0;
-    const TexelBox bounds = bounds_of(batch);
-    draws_.push_back({std::move(batch), version, bounds});
-}
-
-std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
-    const std::vector<Draw>& old = draws_;
-    const std::vector<Draw>& fresh = next.draws_;
-    if (fresh.empty()) return {};
-    const TexelBox whole = whole_of(*fresh.front().batch.state.target);
-    if (old.empty() || old.front().batch.state.target != fresh.front().batch.state.target) return {whole};
-
-    // What stays the same at either end is drawn in the same order, whatever changed between.
-    const size_t shorter = std::min(old.size(), fresh.size());
-    size_t same_first = 0;
-    while (same_first < shorter && is_same_draw(old[same_first], fresh[same_first])) ++same_first;
-    size_t same_last = 0;
-    while (same_last < shorter - same_first &&
-           is_same_draw(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last])) {
-        ++same_last;
-    }
-
-    std::vector<TexelBox> boxes;
-    const size_t old_end = old.size() - same_last;
-    const size_t fresh_end = fresh.size() - same_last;
-    // Between them each draw is paired with an equal one in order where one lies near, as when a thing comes, goes
-    // or moves without changing how many draws it takes. Whatever is left unpaired changes its place.
-    const auto distance_to_equal = [](const Draw& draw, const std::vector<Draw>& list, size_t from, size_t end) {
-        for (size_t i = from; i < std::min(end, from + most_skipped); ++i) {
-            if (is_same_draw(draw, list[i])) return i - from;
-        }
-        return most_skipped;
-    };
-    for (size_t i = same_first, j = same_first; i < old_end || j < fresh_end;) {
-        if (i < old_end && j < fresh_end && is_same_draw(old[i], fresh[j])) {
-            ++i, ++j;
-            continue;
-        }
-        const size_t fresh_skip = i < old_end ? distance_to_equal(old[i], fresh, j, fresh_end) : most_skipped;
-        const size_t old_skip = j < fresh_end ? distance_to_equal(fresh[j], old, i, old_end) : most_skipped;
-        if (fresh_skip < most_skipped && fresh_skip <= old_skip) {
-            for (; !is_same_draw(old[i], fresh[j]); ++j) boxes.push_back(fresh[j].bounds);
-        } else if (old_skip < most_skipped) {
-            for (; !is_same_draw(old[i], fresh[j]); ++i) boxes.push_back(old[i].bounds);
-        } else {
-            if (i < old_end) boxes.push_back(old[i++].bounds);
-            if (j < fresh_end) boxes.push_back(fresh[j++].bounds);
-        }
-    }
-    return tidied(std::move(boxes), whole);
 }
 
 std::vector<Batch> DrawList::batches_within(TexelBox box) const {
@@ -196,7 +279,7 @@ std::vector<Batch> DrawList::batches_within(TexelBox box) const {
 }
 
 bool DrawList::draws_as(const DrawList& other) const {
-    return std::ranges::equal(draws_, other.draws_, is_same_draw);
+    return std::ranges::equal(draws_, other.draws_, [](const Draw& a, const Draw& b) { return is_same_draw(a, b); });
 }
 
 bool DrawList::reads(const Texture* texture) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/backend/backend.hpp"
@@ -17,13 +18,20 @@ public:
 
     const std::vector<Draw>& draws() const { return draws_; }
     bool empty() const { return draws_.empty(); }
-    /// `batch` holds one draw only, or for the window a batch of them; its target is the list's.
-    void add(Batch batch);
+    /// `batch` holds one draw only, or for the window a batch of them; its target is the list's, and `whole` all of
+    /// that target, in GL's terms.
+    void add(Batch batch, TexelBox whole);
+    void add_all(const DrawList& list);
     void clear() { draws_.clear(); }
 
     /// Where `next` may come out otherwise than this list: outside these boxes every texel is made by the same
     /// draws in the same order. Few boxes, perhaps overlapping; one the size of the target when most has changed.
-    std::vector<TexelBox> changes_to(const DrawList& next) const;
+    /// Draws of `redrawn` count as the same however it was drawn into since; where it changed is the caller's to add.
+    std::vector<TexelBox> changes_to(const DrawList& next, const Texture* redrawn = nullptr) const;
+    /// Where draws of `texture` can show a change to these of its texels, in the list's target.
+    std::vector<TexelBox> showing(const Texture& texture, std::span<const TexelBox> texels) const;
+    /// Near boxes merged, none outside the list's target, and that target whole when they cover most of it.
+    std::vector<TexelBox> tidied(std::vector<TexelBox> boxes) const;
     /// Whether the two would draw the same. Pictures count as the same only while they are not drawn into.
     bool draws_as(const DrawList& other) const;
     /// Whether any draw reads `texture`.
@@ -34,4 +42,5 @@ public:
 
 private:
     std::vector<Draw> draws_;
+    TexelBox whole_;
 };

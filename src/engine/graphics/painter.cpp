@@ -24,6 +24,10 @@ Rect common_part(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+TexelBox whole_of(const Texture& target) {
+    return {0, 0, target.width, target.height};
+}
+
 Rect box_around(std::span<const StripPoint> points) {
     Rect box = Rect::at(points.front().at, {});
     for (const StripPoint& point : points) box = joined(box, Rect::at(point.at, {}));
@@ -176,10 +180,10 @@ void Painter::clear(Color color, double alpha) {
 void Painter::flush() {
     if (pending_.vertices.empty() && !pending_.clear_color) return;
     Batch batch = std::exchange(pending_, {});
-    if (keeping_ && batch.state.target == keeping_) return held_.add(std::move(batch));
+    if (keeping_ && batch.state.target == keeping_) return held_.add(std::move(batch), whole_of(*keeping_));
     if (batch.state.target) return send(batch);
     if (!holds_window()) send(batch);
-    sent_to_window_.add(std::move(batch));
+    sent_to_window_.add(std::move(batch), window_);
 }
 
 void Painter::send(const Batch& batch, Texture* window_stand_in) {
@@ -218,19 +222,30 @@ void Painter::end_kept() {
     flush();
     if (!keeping_) return;
     const std::vector<TexelBox> changes = kept_.changes_to(held_);
-    keeping_ = nullptr;
+    const std::shared_ptr<Texture> target = std::exchange(keeping_, nullptr);
+    const bool was_drawn_otherwise = target != last_kept_ || target->version != last_kept_version_;
     for (const TexelBox& box : changes) {
         for (const Batch& batch : held_.batches_within(box)) send(batch);
     }
     kept_ = std::exchange(held_, {});
+    const TexelBox whole = whole_of(*target);
+    note_kept_changes(target, was_drawn_otherwise ? std::span(&whole, 1) : std::span(changes));
 }
 
 /// The next frame is then drawn whole too.
 void Painter::draw_kept_in_full() {
     const std::shared_ptr<Texture> target = std::exchange(keeping_, nullptr);
-    for (const Batch& batch : held_.batches_within({0, 0, target->width, target->height})) send(batch);
+    const TexelBox whole = whole_of(*target);
+    for (const Batch& batch : held_.batches_within(whole)) send(batch);
     held_.clear();
     kept_.clear();
+    note_kept_changes(target, {&whole, 1});
+}
+
+void Painter::note_kept_changes(const std::shared_ptr<Texture>& surface, std::span<const TexelBox> boxes) {
+    last_kept_ = surface;
+    last_kept_version_ = surface->version;
+    std::ranges::copy(boxes, std::back_inserter(unshown_kept_changes_));
 }
 
 /// Draws what the window has so far, and sends it the rest of the frame at once.
@@ -283,22 +298,38 @@ void Painter::copy_window(Texture& stand_in) {
     send_all(overlay_, &stand_in);
 }
 
-bool Painter::show() {
+std::vector<TexelBox> Painter::show() {
     flush();
-    bool is_new = true;
-    if (holds_window()) {
-        is_new = must_show_ || !picture_.draws_as(shown_picture_) || !overlay_.draws_as(shown_overlay_);
-        if (is_new) {
-            send_all(picture_);
-            send_all(overlay_);
-        }
-    }
-    if (is_new) {
-        shown_picture_ = picture_;
-        shown_overlay_ = overlay_;
-    }
+    DrawList picture = picture_;
+    picture.add_all(overlay_);
+    const std::vector<TexelBox> changes = holds_window() ? draw_window(picture) : std::vector{window_};
+    unshown_kept_changes_.clear();
+    shown_ = std::move(picture);
     must_show_ = false;
     window_is_direct_ = false;
     is_shown_ = true;
-    return is_new;
+    return changes;
+}
+
+/// Where the window does not show `picture` yet, drawn.
+std::vector<TexelBox> Painter::draw_window(const DrawList& picture) {
+    if (must_show_ || !window_keeps_picture_) {
+        if (!must_show_ && picture.draws_as(shown_)) return {};
+        send_all(picture);
+        return {window_};
+    }
+    std::vector<TexelBox> changes = window_changes(picture);
+    for (const TexelBox& box : changes) {
+        for (const Batch& batch : picture.batches_within(box)) send(batch);
+    }
+    return changes;
+}
+
+/// The kept surface is drawn again only where it changed, and so is the window where it shows the surface.
+std::vector<TexelBox> Painter::window_changes(const DrawList& next) const {
+    const bool knows_kept_changes = last_kept_ && last_kept_->version == last_kept_version_;
+    const Texture* redrawn = knows_kept_changes ? last_kept_.get() : nullptr;
+    std::vector<TexelBox> changes = shown_.changes_to(next, redrawn);
+    if (redrawn) std::ranges::copy(next.showing(*redrawn, unshown_kept_changes_), std::back_inserter(changes));
+    return next.tidied(std::move(changes));
 }

@@ -102,7 +102,7 @@ void Window::wait_for_next_frame() {
 
 /// A window that shows what it showed before is left alone, and the game uses no time on it.
 void Window::present() {
-    if (graphics().show()) SDL_GL_SwapWindow(window_);
+    if (!graphics().show().empty()) SDL_GL_SwapWindow(window_);
 }
 
 void Window::resize(Vec2 size) {

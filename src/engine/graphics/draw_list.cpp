@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -92,6 +93,7 @@ TexelBox bounds_of(const Batch& batch, TexelBox whole) {
     if (batch.clear_color || batch.vertices.empty()) return whole;
     const TexelMap texel(batch.state);
     std::vector<Vec2> corners;
+    corners.reserve(batch.vertices.size());
     for (const Vertex& vertex : batch.vertices) corners.push_back(texel(vec2(vertex.x, vertex.y)));
     return common_part(texels_around(corners, 1), whole);
 }
@@ -138,14 +140,42 @@ bool is_same_state(const DrawState& a, const DrawState& b) {
            a.channels == b.channels && is_same_effect(a.effect, b.effect);
 }
 
-bool is_same_draw(const DrawList::Draw& a, const DrawList::Draw& b, const Texture* redrawn = nullptr) {
+/// Where a picture was drawn into between two draws of it, if it knows.
+std::optional<std::vector<TexelBox>> picture_changes(const DrawList::Draw& earlier, const DrawList::Draw& later) {
+    if (earlier.texture_version == later.texture_version) return std::vector<TexelBox>{};
+    const Texture* picture = later.batch.texture.get();
+    if (!picture || earlier.batch.texture.get() != picture || later.texture_version != picture->version) {
+        return std::nullopt;
+    }
+    return picture->changes_since(earlier.texture_version);
+}
+
+/// Draws of a picture that was drawn into since count as the same, where it is known where that happened: the
+/// caller adds where they show it.
+bool is_same_draw(const DrawList::Draw& a, const DrawList::Draw& b) {
     const Batch& one = a.batch;
     const Batch& other = b.batch;
-    return one.texture == other.texture && (a.texture_version == b.texture_version || one.texture.get() == redrawn) &&
-           one.filter == other.filter && one.clear_color == other.clear_color &&
+    return one.texture == other.texture && one.filter == other.filter && one.clear_color == other.clear_color &&
            is_same_state(one.state, other.state) && one.vertices.size() == other.vertices.size() &&
            (one.vertices.empty() ||
-            std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0);
+            std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0) &&
+           picture_changes(a, b);
+}
+
+/// Where a draw shows a change to some texels of its picture.
+void add_showing(const DrawList::Draw& draw, std::span<const TexelBox> texels, std::vector<TexelBox>& boxes) {
+    const Batch& batch = draw.batch;
+    if (texels.empty()) return;
+    // A shader or a mipmap may take any texel anywhere in its shape.
+    if (batch.state.effect || batch.filter > Filter::linear) return boxes.push_back(draw.bounds);
+    const TexelMap texel(batch.state);
+    for (size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
+        const std::span<const Vertex, 3> triangle(batch.vertices.data() + first, 3);
+        for (const TexelBox& changed : texels) {
+            const TexelBox box = showing_in(triangle, texel, *batch.texture, batch.filter, changed);
+            if (!is_empty(common_part(box, draw.bounds))) boxes.push_back(common_part(box, draw.bounds));
+        }
+    }
 }
 
 bool can_run_together(const Batch& batch, const Batch& next) {
@@ -155,9 +185,14 @@ bool can_run_together(const Batch& batch, const Batch& next) {
 
 }  // namespace
 
+TexelBox reach_of(const Batch& batch, TexelBox whole) {
+    const TexelBox bounds = bounds_of(batch, whole);
+    return batch.scissor ? common_part(bounds, *batch.scissor) : bounds;
+}
+
 void DrawList::add(Batch batch, TexelBox whole) {
     const std::uint64_t version = batch.texture ? batch.texture->version : 0;
-    const TexelBox bounds = bounds_of(batch, whole);
+    const TexelBox bounds = reach_of(batch, whole);
     draws_.push_back({std::move(batch), version, bounds});
     whole_ = whole;
 }
@@ -167,7 +202,7 @@ void DrawList::add_all(const DrawList& list) {
     if (!list.empty()) whole_ = list.whole_;
 }
 
-std::vector<TexelBox> DrawList::changes_to(const DrawList& next, const Texture* redrawn) const {
+std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
     const std::vector<Draw>& old = draws_;
     const std::vector<Draw>& fresh = next.draws_;
     if (fresh.empty()) return {};
@@ -175,68 +210,52 @@ std::vector<TexelBox> DrawList::changes_to(const DrawList& next, const Texture* 
     if (old.empty() || old.front().batch.state.target != fresh.front().batch.state.target || whole_ != whole) {
         return {whole};
     }
-    const auto same = [redrawn](const Draw& a, const Draw& b) { return is_same_draw(a, b, redrawn); };
 
+    std::vector<TexelBox> boxes;
+    // A draw that stays, of a picture drawn into since, shows where the picture changed.
+    const auto pair_up = [&](const Draw& before, const Draw& after) {
+        if (before.texture_version != after.texture_version) add_showing(after, *picture_changes(before, after), boxes);
+    };
     // What stays the same at either end is drawn in the same order, whatever changed between.
     const size_t shorter = std::min(old.size(), fresh.size());
     size_t same_first = 0;
-    while (same_first < shorter && same(old[same_first], fresh[same_first])) ++same_first;
+    for (; same_first < shorter && is_same_draw(old[same_first], fresh[same_first]); ++same_first) {
+        pair_up(old[same_first], fresh[same_first]);
+    }
     size_t same_last = 0;
-    while (same_last < shorter - same_first &&
-           same(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last])) {
-        ++same_last;
+    for (; same_last < shorter - same_first &&
+           is_same_draw(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last]);
+         ++same_last) {
+        pair_up(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last]);
     }
 
-    std::vector<TexelBox> boxes;
     const size_t old_end = old.size() - same_last;
     const size_t fresh_end = fresh.size() - same_last;
     // Between them each draw is paired with an equal one in order where one lies near, as when a thing comes, goes
     // or moves without changing how many draws it takes. Whatever is left unpaired changes its place.
     const auto distance_to_equal = [&](const Draw& draw, const std::vector<Draw>& list, size_t from, size_t end) {
         for (size_t i = from; i < std::min(end, from + most_skipped); ++i) {
-            if (same(draw, list[i])) return i - from;
+            if (is_same_draw(draw, list[i])) return i - from;
         }
         return most_skipped;
     };
     for (size_t i = same_first, j = same_first; i < old_end || j < fresh_end;) {
-        if (i < old_end && j < fresh_end && same(old[i], fresh[j])) {
-            ++i, ++j;
+        if (i < old_end && j < fresh_end && is_same_draw(old[i], fresh[j])) {
+            pair_up(old[i++], fresh[j++]);
             continue;
         }
         const size_t fresh_skip = i < old_end ? distance_to_equal(old[i], fresh, j, fresh_end) : most_skipped;
         const size_t old_skip = j < fresh_end ? distance_to_equal(fresh[j], old, i, old_end) : most_skipped;
         if (fresh_skip < most_skipped && fresh_skip <= old_skip) {
-            for (; !same(old[i], fresh[j]); ++j) boxes.push_back(fresh[j].bounds);
+            for (; !is_same_draw(old[i], fresh[j]); ++j) boxes.push_back(fresh[j].bounds);
         } else if (old_skip < most_skipped) {
-            for (; !same(old[i], fresh[j]); ++i) boxes.push_back(old[i].bounds);
+            for (; !is_same_draw(old[i], fresh[j]); ++i) boxes.push_back(old[i].bounds);
         } else {
             if (i < old_end) boxes.push_back(old[i++].bounds);
             if (j < fresh_end) boxes.push_back(fresh[j++].bounds);
         }
     }
     return next.tidied(std::move(boxes));
-}
-
-std::vector<TexelBox> DrawList::showing(const Texture& texture, std::span<const TexelBox> texels) const {
-    std::vector<TexelBox> boxes;
-    for (const Draw& draw : draws_) {
-        const Batch& batch = draw.batch;
-        if (batch.texture.get() != &texture || texels.empty()) continue;
-        // A shader or a mipmap may take any texel anywhere in its shape.
-        if (batch.state.effect || batch.filter > Filter::linear) {
-            boxes.push_back(draw.bounds);
-            continue;
-        }
-        const TexelMap texel(batch.state);
-        for (size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
-            const std::span<const Vertex, 3> triangle(batch.vertices.data() + first, 3);
-            for (const TexelBox& changed : texels) {
-                boxes.push_back(common_part(showing_in(triangle, texel, texture, batch.filter, changed), draw.bounds));
-            }
-        }
-    }
-    std::erase_if(boxes, is_empty);
-    return boxes;
 }
 
 std::vector<TexelBox> DrawList::tidied(std::vector<TexelBox> boxes) const {
@@ -279,7 +298,9 @@ std::vector<Batch> DrawList::batches_within(TexelBox box) const {
 }
 
 bool DrawList::draws_as(const DrawList& other) const {
-    return std::ranges::equal(draws_, other.draws_, [](const Draw& a, const Draw& b) { return is_same_draw(a, b); });
+    return std::ranges::equal(draws_, other.draws_, [](const Draw& a, const Draw& b) {
+        return a.texture_version == b.texture_version && is_same_draw(a, b);
+    });
 }
 
 bool DrawList::reads(const Texture* texture) const {

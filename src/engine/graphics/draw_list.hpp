@@ -1,9 +1,11 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/graphics/backend/backend.hpp"
+
+/// Every texel of its target that a batch can change, in GL's terms, where `whole` is all of that target.
+TexelBox reach_of(const Batch& batch, TexelBox whole);
 
 /// The draws that made one frame of a surface, in order, kept so that the next frame need only be drawn again where
 /// the two differ.
@@ -25,13 +27,9 @@ public:
     void clear() { draws_.clear(); }
 
     /// Where `next` may come out otherwise than this list: outside these boxes every texel is made by the same
-    /// draws in the same order. Few boxes, perhaps overlapping; one the size of the target when most has changed.
-    /// Draws of `redrawn` count as the same however it was drawn into since; where it changed is the caller's to add.
-    std::vector<TexelBox> changes_to(const DrawList& next, const Texture* redrawn = nullptr) const;
-    /// Where draws of `texture` can show a change to these of its texels, in the list's target.
-    std::vector<TexelBox> showing(const Texture& texture, std::span<const TexelBox> texels) const;
-    /// Near boxes merged, none outside the list's target, and that target whole when they cover most of it.
-    std::vector<TexelBox> tidied(std::vector<TexelBox> boxes) const;
+    /// draws in the same order, of pictures that are the same there. Few boxes, perhaps overlapping; one the size of
+    /// the target when most has changed.
+    std::vector<TexelBox> changes_to(const DrawList& next) const;
     /// Whether the two would draw the same. Pictures count as the same only while they are not drawn into.
     bool draws_as(const DrawList& other) const;
     /// Whether any draw reads `texture`.
@@ -41,6 +39,8 @@ public:
     std::vector<Batch> batches_within(TexelBox box) const;
 
 private:
+    std::vector<TexelBox> tidied(std::vector<TexelBox> boxes) const;
+
     std::vector<Draw> draws_;
     TexelBox whole_;
 };

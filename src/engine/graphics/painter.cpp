@@ -190,7 +190,9 @@ void Painter::send(const Batch& batch, Texture* window_stand_in) {
     keep_safe_from(batch);
     cache_.make_ready(batch.texture, *backend_);
     backend_->draw(batch, window_stand_in);
-    if (batch.state.target) ++batch.state.target->version;
+    // So that a draw of the target can tell where it changed.
+    Texture* target = batch.state.target.get();
+    if (target) target->note_drawn(reach_of(batch, whole_of(*target)), frames_shown_);
 }
 
 void Painter::send_all(const DrawList& list, Texture* window_stand_in) {
@@ -222,30 +224,19 @@ void Painter::end_kept() {
     flush();
     if (!keeping_) return;
     const std::vector<TexelBox> changes = kept_.changes_to(held_);
-    const std::shared_ptr<Texture> target = std::exchange(keeping_, nullptr);
-    const bool was_drawn_otherwise = target != last_kept_ || target->version != last_kept_version_;
+    keeping_ = nullptr;
     for (const TexelBox& box : changes) {
         for (const Batch& batch : held_.batches_within(box)) send(batch);
     }
     kept_ = std::exchange(held_, {});
-    const TexelBox whole = whole_of(*target);
-    note_kept_changes(target, was_drawn_otherwise ? std::span(&whole, 1) : std::span(changes));
 }
 
 /// The next frame is then drawn whole too.
 void Painter::draw_kept_in_full() {
     const std::shared_ptr<Texture> target = std::exchange(keeping_, nullptr);
-    const TexelBox whole = whole_of(*target);
-    for (const Batch& batch : held_.batches_within(whole)) send(batch);
+    for (const Batch& batch : held_.batches_within(whole_of(*target))) send(batch);
     held_.clear();
     kept_.clear();
-    note_kept_changes(target, {&whole, 1});
-}
-
-void Painter::note_kept_changes(const std::shared_ptr<Texture>& surface, std::span<const TexelBox> boxes) {
-    last_kept_ = surface;
-    last_kept_version_ = surface->version;
-    std::ranges::copy(boxes, std::back_inserter(unshown_kept_changes_));
 }
 
 /// Draws what the window has so far, and sends it the rest of the frame at once.
@@ -303,11 +294,11 @@ std::vector<TexelBox> Painter::show() {
     DrawList picture = picture_;
     picture.add_all(overlay_);
     const std::vector<TexelBox> changes = holds_window() ? draw_window(picture) : std::vector{window_};
-    unshown_kept_changes_.clear();
     shown_ = std::move(picture);
     must_show_ = false;
     window_is_direct_ = false;
     is_shown_ = true;
+    ++frames_shown_;
     return changes;
 }
 
@@ -318,18 +309,9 @@ std::vector<TexelBox> Painter::draw_window(const DrawList& picture) {
         send_all(picture);
         return {window_};
     }
-    std::vector<TexelBox> changes = window_changes(picture);
+    std::vector<TexelBox> changes = shown_.changes_to(picture);
     for (const TexelBox& box : changes) {
         for (const Batch& batch : picture.batches_within(box)) send(batch);
     }
     return changes;
-}
-
-/// The kept surface is drawn again only where it changed, and so is the window where it shows the surface.
-std::vector<TexelBox> Painter::window_changes(const DrawList& next) const {
-    const bool knows_kept_changes = last_kept_ && last_kept_->version == last_kept_version_;
-    const Texture* redrawn = knows_kept_changes ? last_kept_.get() : nullptr;
-    std::vector<TexelBox> changes = shown_.changes_to(next, redrawn);
-    if (redrawn) std::ranges::copy(next.showing(*redrawn, unshown_kept_changes_), std::back_inserter(changes));
-    return next.tidied(std::move(changes));
 }

@@ -81,9 +81,7 @@ private:
     void show_at_once();
     void send_all(const DrawList& list, Texture* window_stand_in = nullptr);
     bool window_reads(const Texture* texture) const;
-    void note_kept_changes(const std::shared_ptr<Texture>& surface, std::span<const TexelBox> boxes);
     std::vector<TexelBox> draw_window(const DrawList& picture);
-    std::vector<TexelBox> window_changes(const DrawList& next) const;
 
     std::unique_ptr<Backend> backend_;
     TextureCache cache_;
@@ -100,15 +98,12 @@ private:
     std::shared_ptr<Texture> keeping_;
     DrawList kept_;
     DrawList held_;
-    /// Where the surface last kept changed since the window last showed it, and how often it had been drawn into then.
-    std::shared_ptr<Texture> last_kept_;
-    std::vector<TexelBox> unshown_kept_changes_;
-    std::uint64_t last_kept_version_ = 0;
     /// What the window shows: its picture and then its overlay.
     DrawList shown_;
     TexelBox window_;
     bool window_keeps_picture_ = false;
     bool must_show_ = true;
+    std::int64_t frames_shown_ = 0;
     /// Once the window is drawn early in a frame, the rest of the frame goes to it at once.
     bool window_is_direct_ = false;
     bool is_overlaying_ = false;

@@ -131,7 +131,8 @@ TexelBox showing_in(std::span<const Vertex, 3> triangle, const TexelMap& texel, 
 
 bool is_same_effect(const std::shared_ptr<const Effect>& a, const std::shared_ptr<const Effect>& b) {
     if (!a || !b) return a == b;
-    return a->shader == b->shader && a->uniforms == b->uniforms && a->reach == b->reach;
+    return a->shader == b->shader && a->uniforms == b->uniforms && a->reach == b->reach &&
+           a->samples_at_uv == b->samples_at_uv;
 }
 
 /// Shaders are made anew for each scope that asks for them, so they are compared by what they do.
@@ -167,7 +168,9 @@ void add_showing(const DrawList::Draw& draw, std::span<const TexelBox> texels, s
     const Batch& batch = draw.batch;
     if (texels.empty()) return;
     // A shader or a mipmap may take any texel anywhere in its shape.
-    if (batch.state.effect || batch.filter > Filter::linear) return boxes.push_back(draw.bounds);
+    if ((batch.state.effect && !batch.state.effect->samples_at_uv) || batch.filter > Filter::linear) {
+        return boxes.push_back(draw.bounds);
+    }
     const TexelMap texel(batch.state);
     for (size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
         const std::span<const Vertex, 3> triangle(batch.vertices.data() + first, 3);

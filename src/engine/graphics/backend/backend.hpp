@@ -125,6 +125,8 @@ struct Effect {
     std::vector<Uniform> uniforms;
     /// How far beyond a picture's shape it paints, in the picture's units.
     double reach = 0;
+    /// Whether it reads the picture only where plain drawing would.
+    bool samples_at_uv = false;
 };
 
 struct DrawState {

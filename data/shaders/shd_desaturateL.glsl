@@ -1,4 +1,5 @@
 // Greys the picture by luminance and keeps its alpha.
+#pragma samples_at_uv
 
 void main() {
     vec4 color = texture(picture, uv) * tint;

@@ -1,5 +1,6 @@
 // Clips to v_rect (left, top, right, bottom). f_border softens the edge: it rounds the corners by that radius, and
 // the picture fades out over the last tenth of it.
+#pragma samples_at_uv
 
 uniform vec4 v_rect;
 uniform float f_border;

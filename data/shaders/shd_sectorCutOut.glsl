@@ -1,4 +1,5 @@
 // Keeps one sector of the picture. Angles are degrees on a clock face: 0 is up, and they grow clockwise.
+#pragma samples_at_uv
 
 uniform vec2 v_center;
 uniform float f_start_ang;

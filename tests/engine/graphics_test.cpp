@@ -1,5 +1,6 @@
 #include "engine/graphics/graphics.hpp"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -514,52 +515,79 @@ TEST_F(GraphicsTest, TheWindowShowsTheFrameBetweenBarsUnderInterfaceAndPrompt) {
     expect_texels(graphics().read_window(), {{{50, 10}, black}, {{190, 10}, black}, {{149, 90}, blue}});
 }
 
+/// What the window itself holds.
+std::vector<std::uint8_t> window_pixels() {
+    const Vec2 size = graphics().window_size();
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(size.x * size.y * 4));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, to_int(size.x), to_int(size.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 TEST_F(GraphicsTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWholeAndAStillOneIsNotShownAgain) {
     const Surface layer({40, 40});
     const Image square = red_square();
+    /// The layer is filled anew while a draw of it waits to be drawn, or a corner of it before the frame.
+    enum class Refill { none, while_held, corner_before };
     struct Moment {
         double square_at;
-        /// The layer is shown, filled anew, and shown again.
-        bool refills_layer;
+        Refill refill = Refill::none;
     };
-    const Moment moments[] = {{0, false}, {0, false},  {30, false},  {31.3, false},
-                              {15, true}, {15, false}, {160, false}, {160, false}};
+    const Moment moments[] = {
+        {0}, {0}, {30}, {31.3}, {15, Refill::while_held}, {15}, {160}, {160}, {160, Refill::corner_before}, {160}};
+    const auto refill = [&](Rect part) {
+        const DrawInto into(layer);
+        const WithBlend replacing(blends::off);
+        draw_rect(part, colors::blue, 0.5);
+    };
     const auto draw = [&](const Moment& moment) {
+        if (moment.refill == Refill::corner_before) refill({5, 5, 15, 15});
         graphics().begin_room_pass({0, 0, 200, 100}, colors::white);
         draw_rect({0, 60, 200, 100}, colors::blue, 0.5);
         draw_surface(layer, {{10, 10}});
-        if (moment.refills_layer) {
-            const DrawInto into(layer);
-            draw_clear(colors::blue, 0.5);
-        }
+        if (moment.refill == Refill::while_held) refill(layer.texture()->area());
         draw_surface(layer, {{120, 10}});
         draw_image(square, {{moment.square_at, 40}, {0.5, 0.5}});
         graphics().begin_window_pass();
+        draw_surface(layer, {{60, 50}});
         graphics().end_frame();
         return graphics().show();
     };
+    struct Seen {
+        Bitmap frame;
+        std::vector<std::uint8_t> window;
+        std::vector<TexelBox> shown;
+    };
     const auto play = [&](bool redraws_all) {
         graphics().set_redraws_all(redraws_all);
+        graphics().set_window_keeps_picture(true);
+        graphics().forget_shown();
         {
             const DrawInto into(layer);
             draw_clear(colors::red, 0.5);
         }
-        std::vector<std::pair<Bitmap, bool>> frames;
+        std::vector<Seen> frames;
         for (const Moment& moment : moments) {
-            const bool is_shown = draw(moment);
-            frames.emplace_back(graphics().frame().to_bitmap(), is_shown);
+            std::vector<TexelBox> shown = draw(moment);
+            frames.push_back({graphics().frame().to_bitmap(), window_pixels(), std::move(shown)});
         }
         return frames;
     };
 
     const auto whole = play(true);
     const auto changed = play(false);
+    const TexelBox all_of_window{0, 0, 200, 100};
     for (size_t i = 0; i < std::size(moments); ++i) {
-        EXPECT_EQ(changed[i].first.texels, whole[i].first.texels) << "frame " << i;
-        EXPECT_TRUE(whole[i].second);
+        EXPECT_EQ(changed[i].frame.texels, whole[i].frame.texels) << "frame " << i;
+        EXPECT_TRUE(changed[i].window == whole[i].window) << "frame " << i;
+        EXPECT_EQ(whole[i].shown, std::vector{all_of_window});
     }
-    const std::vector<bool> shown{changed[1].second, changed[2].second, changed[5].second, changed[7].second};
-    EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false}));
+    const auto is_shown = [&](size_t moment) { return !changed[moment].shown.empty(); };
+    const std::vector<bool> shown{is_shown(1), is_shown(2), is_shown(5), is_shown(7), is_shown(8), is_shown(9)};
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false, true, false}));
+    // The corner of the layer that was filled anew shows in three places, and the window is drawn again only there.
+    EXPECT_EQ(changed[8].shown.size(), 3U);
+    for (const TexelBox& part : changed[8].shown) EXPECT_LT(part.width * part.height, 30 * 30);
 }
 
 TEST_F(GraphicsTest, WhatLiesUnderAThingMovingInEveryFrameIsDrawnAgainAsItWouldBeWhole) {

@@ -26,6 +26,8 @@ Vec2 to_window(const Instance& instance, Vec2 point) {
 Driver::Driver(EngineConfig config)
     : gl_(config.pixels ? std::make_unique<OffscreenGlContext>(config.window_size) : nullptr),
       engine_(driven(std::move(config))) {
+    // Nothing swaps the window's buffers.
+    graphics().set_window_keeps_picture(true);
     register_game();
 }
 

@@ -1,7 +1,9 @@
 #include "engine/graphics/draw_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 #include <span>
 
 namespace {
@@ -47,37 +49,91 @@ bool is_near(const TexelBox& a, const TexelBox& b) {
            b.y <= bottom_of(a) + merging_gap;
 }
 
-TexelBox whole_of(const Texture& target) {
-    return {0, 0, target.width, target.height};
+/// Takes a view's units to texels of the target in GL's terms: a surface's rows count from its top, the window's from
+/// its bottom.
+struct TexelMap {
+    explicit TexelMap(const DrawState& state)
+        : scale(vec2(state.viewport.width, state.viewport.height) / state.view.size()),
+          view_corner(state.view.corner()),
+          shift(vec2(state.viewport.x, state.viewport.y)),
+          rows_upwards(!state.target) {
+        if (rows_upwards) shift.y += state.viewport.height;
+    }
+
+    Vec2 operator()(Vec2 units) const {
+        const Vec2 texel = (units - view_corner) * scale;
+        return shift + Vec2{texel.x, rows_upwards ? -texel.y : texel.y};
+    }
+
+    Vec2 scale;
+    Vec2 view_corner;
+    Vec2 shift;
+    bool rows_upwards;
+};
+
+/// Every texel whose centre could fall in a box of texels, with `spare` texels to spare for rounding.
+TexelBox texels_around(double left, double top, double right, double bottom, int spare) {
+    return box_between(to_int(std::floor(left)) - spare, to_int(std::floor(top)) - spare,
+                       to_int(std::ceil(right)) + spare, to_int(std::ceil(bottom)) + spare);
+}
+
+template <class Points>
+TexelBox texels_around(const Points& points, int spare) {
+    double left = points.front().x, right = left, top = points.front().y, bottom = top;
+    for (const Vec2& point : points) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    return texels_around(left, top, right, bottom, spare);
 }
 
 /// Every texel whose centre a triangle could cover, with a texel to spare for rounding.
-TexelBox bounds_of(const Batch& batch) {
-    if (!batch.state.target) return {};
-    const Texture& target = *batch.state.target;
-    if (batch.clear_color || batch.vertices.empty()) return whole_of(target);
-    const DrawState& state = batch.state;
-    const Vec2 scale = vec2(state.viewport.width, state.viewport.height) / state.view.size();
-    double left = batch.vertices.front().x, right = left, top = batch.vertices.front().y, bottom = top;
-    for (const Vertex& vertex : batch.vertices) {
-        left = std::min<double>(left, vertex.x);
-        right = std::max<double>(right, vertex.x);
-        top = std::min<double>(top, vertex.y);
-        bottom = std::max<double>(bottom, vertex.y);
+TexelBox bounds_of(const Batch& batch, TexelBox whole) {
+    if (batch.clear_color || batch.vertices.empty()) return whole;
+    const TexelMap texel(batch.state);
+    std::vector<Vec2> corners;
+    corners.reserve(batch.vertices.size());
+    for (const Vertex& vertex : batch.vertices) corners.push_back(texel(vec2(vertex.x, vertex.y)));
+    return common_part(texels_around(corners, 1), whole);
+}
+
+/// Where a triangle that draws its picture with `filter` shows a change to `changed` texels of it.
+TexelBox showing_in(std::span<const Vertex, 3> triangle, const TexelMap& texel, const Texture& picture, Filter filter,
+                    TexelBox changed) {
+    const Vec2 picture_size = vec2(picture.stored_width(), picture.stored_height());
+    std::array<Vec2, 3> at;
+    std::array<Vec2, 3> from;
+    for (size_t i = 0; i < 3; ++i) {
+        at[i] = texel(vec2(triangle[i].x, triangle[i].y));
+        from[i] = vec2(triangle[i].u, triangle[i].v) * picture_size;
     }
-    const auto texel = [&](double units, double from, double scale_by, int shift) {
-        return (units - from) * scale_by + shift;
+    const TexelBox reach = texels_around(at, 1);
+    const Vec2 across = from[1] - from[0];
+    const Vec2 down = from[2] - from[0];
+    const double determinant = across.x * down.y - across.y * down.x;
+    if (std::abs(determinant) < 1e-9) return reach;
+    // The picture's texels, carried to the target's as the triangle carries them.
+    const auto carried = [&](Vec2 point) {
+        const Vec2 offset = point - from[0];
+        const double a = (offset.x * down.y - offset.y * down.x) / determinant;
+        const double b = (across.x * offset.y - across.y * offset.x) / determinant;
+        return at[0] + (at[1] - at[0]) * a + (at[2] - at[0]) * b;
     };
-    const TexelBox box = box_between(to_int(std::floor(texel(left, state.view.left, scale.x, state.viewport.x))) - 1,
-                                     to_int(std::floor(texel(top, state.view.top, scale.y, state.viewport.y))) - 1,
-                                     to_int(std::ceil(texel(right, state.view.left, scale.x, state.viewport.x))) + 1,
-                                     to_int(std::ceil(texel(bottom, state.view.top, scale.y, state.viewport.y))) + 1);
-    return common_part(box, whole_of(target));
+    // Linear filtering reaches a texel further.
+    const double grown = filter == Filter::nearest ? 0 : 1;
+    const double left = changed.x - grown, top = changed.y - grown;
+    const double right = right_of(changed) + grown, bottom = bottom_of(changed) + grown;
+    const std::array<Vec2, 4> corners{carried({left, top}), carried({right, top}), carried({left, bottom}),
+                                      carried({right, bottom})};
+    return common_part(texels_around(corners, 1), reach);
 }
 
 bool is_same_effect(const std::shared_ptr<const Effect>& a, const std::shared_ptr<const Effect>& b) {
     if (!a || !b) return a == b;
-    return a->shader == b->shader && a->uniforms == b->uniforms && a->reach == b->reach;
+    return a->shader == b->shader && a->uniforms == b->uniforms && a->reach == b->reach &&
+           a->samples_at_uv == b->samples_at_uv;
 }
 
 /// Shaders are made anew for each scope that asks for them, so they are compared by what they do.
@@ -86,14 +142,44 @@ bool is_same_state(const DrawState& a, const DrawState& b) {
            a.channels == b.channels && is_same_effect(a.effect, b.effect);
 }
 
+/// Where a picture was drawn into between two draws of it, if it knows.
+std::optional<std::vector<TexelBox>> picture_changes(const DrawList::Draw& earlier, const DrawList::Draw& later) {
+    if (earlier.texture_version == later.texture_version) return std::vector<TexelBox>{};
+    const Texture* picture = later.batch.texture.get();
+    if (!picture || earlier.batch.texture.get() != picture || later.texture_version != picture->version) {
+        return std::nullopt;
+    }
+    return picture->changes_since(earlier.texture_version);
+}
+
+/// Draws of a picture that was drawn into since count as the same, where it is known where that happened: the
+/// caller adds where they show it.
 bool is_same_draw(const DrawList::Draw& a, const DrawList::Draw& b) {
     const Batch& one = a.batch;
     const Batch& other = b.batch;
-    return one.texture == other.texture && a.texture_version == b.texture_version && one.filter == other.filter &&
-           one.clear_color == other.clear_color && is_same_state(one.state, other.state) &&
-           one.vertices.size() == other.vertices.size() &&
+    return one.texture == other.texture && one.filter == other.filter && one.clear_color == other.clear_color &&
+           is_same_state(one.state, other.state) && one.vertices.size() == other.vertices.size() &&
            (one.vertices.empty() ||
-            std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0);
+            std::memcmp(one.vertices.data(), other.vertices.data(), one.vertices.size() * sizeof(Vertex)) == 0) &&
+           picture_changes(a, b);
+}
+
+/// Where a draw shows a change to some texels of its picture.
+void add_showing(const DrawList::Draw& draw, std::span<const TexelBox> texels, std::vector<TexelBox>& boxes) {
+    const Batch& batch = draw.batch;
+    if (texels.empty()) return;
+    // A shader or a mipmap may take any texel anywhere in its shape.
+    if ((batch.state.effect && !batch.state.effect->samples_at_uv) || batch.filter > Filter::linear) {
+        return boxes.push_back(draw.bounds);
+    }
+    const TexelMap texel(batch.state);
+    for (size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
+        const std::span<const Vertex, 3> triangle(batch.vertices.data() + first, 3);
+        for (const TexelBox& changed : texels) {
+            const TexelBox box = showing_in(triangle, texel, *batch.texture, batch.filter, changed);
+            if (!is_empty(common_part(box, draw.bounds))) boxes.push_back(common_part(box, draw.bounds));
+        }
+    }
 }
 
 bool can_run_together(const Batch& batch, const Batch& next) {
@@ -101,9 +187,83 @@ bool can_run_together(const Batch& batch, const Batch& next) {
            batch.filter == next.filter;
 }
 
-/// Near boxes merged, and none outside the target.
-std::vector<TexelBox> tidied(std::vector<TexelBox> boxes, TexelBox whole) {
-    for (TexelBox& box : boxes) box = common_part(box, whole);
+}  // namespace
+
+TexelBox reach_of(const Batch& batch, TexelBox whole) {
+    const TexelBox bounds = bounds_of(batch, whole);
+    return batch.scissor ? common_part(bounds, *batch.scissor) : bounds;
+}
+
+void DrawList::add(Batch batch, TexelBox whole) {
+    const std::uint64_t version = batch.texture ? batch.texture->version : 0;
+    const TexelBox bounds = reach_of(batch, whole);
+    draws_.push_back({std::move(batch), version, bounds});
+    whole_ = whole;
+}
+
+void DrawList::add_all(const DrawList& list) {
+    std::ranges::copy(list.draws_, std::back_inserter(draws_));
+    if (!list.empty()) whole_ = list.whole_;
+}
+
+std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
+    const std::vector<Draw>& old = draws_;
+    const std::vector<Draw>& fresh = next.draws_;
+    if (fresh.empty()) return {};
+    const TexelBox whole = next.whole_;
+    if (old.empty() || old.front().batch.state.target != fresh.front().batch.state.target || whole_ != whole) {
+        return {whole};
+    }
+
+    std::vector<TexelBox> boxes;
+    // A draw that stays, of a picture drawn into since, shows where the picture changed.
+    const auto pair_up = [&](const Draw& before, const Draw& after) {
+        if (before.texture_version != after.texture_version) add_showing(after, *picture_changes(before, after), boxes);
+    };
+    // What stays the same at either end is drawn in the same order, whatever changed between.
+    const size_t shorter = std::min(old.size(), fresh.size());
+    size_t same_first = 0;
+    for (; same_first < shorter && is_same_draw(old[same_first], fresh[same_first]); ++same_first) {
+        pair_up(old[same_first], fresh[same_first]);
+    }
+    size_t same_last = 0;
+    for (; same_last < shorter - same_first &&
+           is_same_draw(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last]);
+         ++same_last) {
+        pair_up(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last]);
+    }
+
+    const size_t old_end = old.size() - same_last;
+    const size_t fresh_end = fresh.size() - same_last;
+    // Between them each draw is paired with an equal one in order where one lies near, as when a thing comes, goes
+    // or moves without changing how many draws it takes. Whatever is left unpaired changes its place.
+    const auto distance_to_equal = [&](const Draw& draw, const std::vector<Draw>& list, size_t from, size_t end) {
+        for (size_t i = from; i < std::min(end, from + most_skipped); ++i) {
+            if (is_same_draw(draw, list[i])) return i - from;
+        }
+        return most_skipped;
+    };
+    for (size_t i = same_first, j = same_first; i < old_end || j < fresh_end;) {
+        if (i < old_end && j < fresh_end && is_same_draw(old[i], fresh[j])) {
+            pair_up(old[i++], fresh[j++]);
+            continue;
+        }
+        const size_t fresh_skip = i < old_end ? distance_to_equal(old[i], fresh, j, fresh_end) : most_skipped;
+        const size_t old_skip = j < fresh_end ? distance_to_equal(fresh[j], old, i, old_end) : most_skipped;
+        if (fresh_skip < most_skipped && fresh_skip <= old_skip) {
+            for (; !is_same_draw(old[i], fresh[j]); ++j) boxes.push_back(fresh[j].bounds);
+        } else if (old_skip < most_skipped) {
+            for (; !is_same_draw(old[i], fresh[j]); ++i) boxes.push_back(old[i].bounds);
+        } else {
+            if (i < old_end) boxes.push_back(old[i++].bounds);
+            if (j < fresh_end) boxes.push_back(fresh[j++].bounds);
+        }
+    }
+    return next.tidied(std::move(boxes));
+}
+
+std::vector<TexelBox> DrawList::tidied(std::vector<TexelBox> boxes) const {
+    for (TexelBox& box : boxes) box = common_part(box, whole_);
     std::erase_if(boxes, is_empty);
     for (bool merged = true; merged;) {
         merged = false;
@@ -123,63 +283,8 @@ std::vector<TexelBox> tidied(std::vector<TexelBox> boxes, TexelBox whole) {
     }
     std::int64_t area = 0;
     for (const TexelBox& box : boxes) area += area_of(box);
-    if (2 * area > area_of(whole)) boxes = {whole};
+    if (2 * area > area_of(whole_)) boxes = {whole_};
     return boxes;
-}
-
-}  // namespace
-
-void DrawList::add(Batch batch) {
-    const std::uint64_t version = batch.texture ? batch.texture->version : 0;
-    const TexelBox bounds = bounds_of(batch);
-    draws_.push_back({std::move(batch), version, bounds});
-}
-
-std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
-    const std::vector<Draw>& old = draws_;
-    const std::vector<Draw>& fresh = next.draws_;
-    if (fresh.empty()) return {};
-    const TexelBox whole = whole_of(*fresh.front().batch.state.target);
-    if (old.empty() || old.front().batch.state.target != fresh.front().batch.state.target) return {whole};
-
-    // What stays the same at either end is drawn in the same order, whatever changed between.
-    const size_t shorter = std::min(old.size(), fresh.size());
-    size_t same_first = 0;
-    while (same_first < shorter && is_same_draw(old[same_first], fresh[same_first])) ++same_first;
-    size_t same_last = 0;
-    while (same_last < shorter - same_first &&
-           is_same_draw(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last])) {
-        ++same_last;
-    }
-
-    std::vector<TexelBox> boxes;
-    const size_t old_end = old.size() - same_last;
-    const size_t fresh_end = fresh.size() - same_last;
-    // Between them each draw is paired with an equal one in order where one lies near, as when a thing comes, goes
-    // or moves without changing how many draws it takes. Whatever is left unpaired changes its place.
-    const auto distance_to_equal = [](const Draw& draw, const std::vector<Draw>& list, size_t from, size_t end) {
-        for (size_t i = from; i < std::min(end, from + most_skipped); ++i) {
-            if (is_same_draw(draw, list[i])) return i - from;
-        }
-        return most_skipped;
-    };
-    for (size_t i = same_first, j = same_first; i < old_end || j < fresh_end;) {
-        if (i < old_end && j < fresh_end && is_same_draw(old[i], fresh[j])) {
-            ++i, ++j;
-            continue;
-        }
-        const size_t fresh_skip = i < old_end ? distance_to_equal(old[i], fresh, j, fresh_end) : most_skipped;
-        const size_t old_skip = j < fresh_end ? distance_to_equal(fresh[j], old, i, old_end) : most_skipped;
-        if (fresh_skip < most_skipped && fresh_skip <= old_skip) {
-            for (; !is_same_draw(old[i], fresh[j]); ++j) boxes.push_back(fresh[j].bounds);
-        } else if (old_skip < most_skipped) {
-            for (; !is_same_draw(old[i], fresh[j]); ++i) boxes.push_back(old[i].bounds);
-        } else {
-            if (i < old_end) boxes.push_back(old[i++].bounds);
-            if (j < fresh_end) boxes.push_back(fresh[j++].bounds);
-        }
-    }
-    return tidied(std::move(boxes), whole);
 }
 
 std::vector<Batch> DrawList::batches_within(TexelBox box, size_t from) const {
@@ -197,7 +302,9 @@ std::vector<Batch> DrawList::batches_within(TexelBox box, size_t from) const {
 }
 
 bool DrawList::draws_as(const DrawList& other) const {
-    return std::ranges::equal(draws_, other.draws_, is_same_draw);
+    return std::ranges::equal(draws_, other.draws_, [](const Draw& a, const Draw& b) {
+        return a.texture_version == b.texture_version && is_same_draw(a, b);
+    });
 }
 
 bool DrawList::reads(const Texture* texture) const {
@@ -213,5 +320,6 @@ size_t DrawList::same_first_as(const DrawList& next) const {
 DrawList DrawList::first(size_t count) const {
     DrawList list;
     list.draws_.assign(draws_.begin(), draws_.begin() + static_cast<std::ptrdiff_t>(std::min(count, draws_.size())));
+    list.whole_ = whole_;
     return list;
 }

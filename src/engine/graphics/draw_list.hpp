@@ -4,6 +4,9 @@
 
 #include "engine/graphics/backend/backend.hpp"
 
+/// Every texel of its target that a batch can change, in GL's terms, where `whole` is all of that target.
+TexelBox reach_of(const Batch& batch, TexelBox whole);
+
 /// The draws that made one frame of a surface, in order, kept so that the next frame need only be drawn again where
 /// the two differ.
 class DrawList {
@@ -17,12 +20,15 @@ public:
 
     const std::vector<Draw>& draws() const { return draws_; }
     bool empty() const { return draws_.empty(); }
-    /// `batch` holds one draw only, or for the window a batch of them; its target is the list's.
-    void add(Batch batch);
+    /// `batch` holds one draw only, or for the window a batch of them; its target is the list's, and `whole` all of
+    /// that target, in GL's terms.
+    void add(Batch batch, TexelBox whole);
+    void add_all(const DrawList& list);
     void clear() { draws_.clear(); }
 
     /// Where `next` may come out otherwise than this list: outside these boxes every texel is made by the same
-    /// draws in the same order. Few boxes, perhaps overlapping; one the size of the target when most has changed.
+    /// draws in the same order, of pictures that are the same there. Few boxes, perhaps overlapping; one the size of
+    /// the target when most has changed.
     std::vector<TexelBox> changes_to(const DrawList& next) const;
     /// How many draws `next` begins with that are the same as this list's first.
     size_t same_first_as(const DrawList& next) const;
@@ -38,5 +44,8 @@ public:
     DrawList first(size_t count) const;
 
 private:
+    std::vector<TexelBox> tidied(std::vector<TexelBox> boxes) const;
+
     std::vector<Draw> draws_;
+    TexelBox whole_;
 };

@@ -39,6 +39,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::set_window_size(Vec2 pixels) {
     window_size_ = whole_pixels(pixels, 0);
+    painter_->set_window_size(window_size_);
 }
 
 void Graphics::set_port_size(Vec2 pixels) {
@@ -88,8 +89,12 @@ void Graphics::end_frame() {
     typesetter_->forget_unused();
 }
 
-bool Graphics::show() {
+std::vector<TexelBox> Graphics::show() {
     return painter_->show();
+}
+
+void Graphics::set_window_keeps_picture(bool keeps) {
+    painter_->set_window_keeps_picture(keeps);
 }
 
 void Graphics::forget_shown() {

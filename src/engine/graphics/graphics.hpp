@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/graphics/backend/backend.hpp"
 #include "engine/graphics/surface.hpp"
 
 class ImageStore;
@@ -41,11 +43,14 @@ public:
     void begin_interface_pass(Vec2 size);
     /// Finishes the frame's picture.
     void end_frame();
-    /// Draws the finished picture in the window, unless the window shows it already: then false, and there is no
-    /// need to swap the window's buffers.
-    bool show();
+    /// Draws the finished picture in the window where the window does not show it already, and gives those parts of
+    /// it, in GL's terms (rows count from the bottom). With none there is no need to swap the window's buffers.
+    std::vector<TexelBox> show();
     /// The window has lost its picture, and the next `show` draws it.
     void forget_shown();
+    /// Whether the window keeps its pixels from one `show` to the next, as one that is never swapped does. Then only
+    /// what changed is drawn again; else the window is drawn whole whenever its picture changes.
+    void set_window_keeps_picture(bool keeps);
     /// Draws every frame whole, not only where it changed, and every pass at once. The picture is the same.
     void set_redraws_all(bool redraws_all);
 

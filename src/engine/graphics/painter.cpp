@@ -24,6 +24,10 @@ Rect common_part(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+TexelBox whole_of(const Texture& target) {
+    return {0, 0, target.width, target.height};
+}
+
 Rect box_around(std::span<const StripPoint> points) {
     Rect box = Rect::at(points.front().at, {});
     for (const StripPoint& point : points) box = joined(box, Rect::at(point.at, {}));
@@ -176,17 +180,19 @@ void Painter::clear(Color color, double alpha) {
 void Painter::flush() {
     if (pending_.vertices.empty() && !pending_.clear_color) return;
     Batch batch = std::exchange(pending_, {});
-    if (keeping_ && batch.state.target == keeping_) return held_.add(std::move(batch));
+    if (keeping_ && batch.state.target == keeping_) return held_.add(std::move(batch), whole_of(*keeping_));
     if (batch.state.target) return send(batch);
     if (!holds_window()) send(batch);
-    sent_to_window_.add(std::move(batch));
+    sent_to_window_.add(std::move(batch), window_);
 }
 
 void Painter::send(const Batch& batch, Texture* window_stand_in) {
     keep_safe_from(batch);
     cache_.make_ready(batch.texture, *backend_);
     backend_->draw(batch, window_stand_in);
-    if (batch.state.target) ++batch.state.target->version;
+    // So that a draw of the target can tell where it changed.
+    Texture* target = batch.state.target.get();
+    if (target) target->note_drawn(reach_of(batch, whole_of(*target)), frames_shown_);
 }
 
 void Painter::send_all(const DrawList& list, Texture* window_stand_in) {
@@ -226,7 +232,7 @@ void Painter::end_kept() {
 /// The next frame is then drawn whole too.
 void Painter::draw_kept_in_full() {
     const std::shared_ptr<Texture> target = std::exchange(keeping_, nullptr);
-    for (const Batch& batch : held_.batches_within({0, 0, target->width, target->height})) send(batch);
+    for (const Batch& batch : held_.batches_within(whole_of(*target))) send(batch);
     held_.clear();
     kept_.clear();
 }
@@ -281,22 +287,29 @@ void Painter::copy_window(Texture& stand_in) {
     send_all(overlay_, &stand_in);
 }
 
-bool Painter::show() {
+std::vector<TexelBox> Painter::show() {
     flush();
-    bool is_new = true;
-    if (holds_window()) {
-        is_new = must_show_ || !picture_.draws_as(shown_picture_) || !overlay_.draws_as(shown_overlay_);
-        if (is_new) {
-            send_all(picture_);
-            send_all(overlay_);
-        }
-    }
-    if (is_new) {
-        shown_picture_ = picture_;
-        shown_overlay_ = overlay_;
-    }
+    DrawList picture = picture_;
+    picture.add_all(overlay_);
+    const std::vector<TexelBox> changes = holds_window() ? draw_window(picture) : std::vector{window_};
+    shown_ = std::move(picture);
     must_show_ = false;
     window_is_direct_ = false;
     is_shown_ = true;
-    return is_new;
+    ++frames_shown_;
+    return changes;
+}
+
+/// Where the window does not show `picture` yet, drawn.
+std::vector<TexelBox> Painter::draw_window(const DrawList& picture) {
+    if (must_show_ || !window_keeps_picture_) {
+        if (!must_show_ && picture.draws_as(shown_)) return {};
+        send_all(picture);
+        return {window_};
+    }
+    std::vector<TexelBox> changes = shown_.changes_to(picture);
+    for (const TexelBox& box : changes) {
+        for (const Batch& batch : picture.batches_within(box)) send(batch);
+    }
+    return changes;
 }

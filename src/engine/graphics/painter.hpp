@@ -49,6 +49,7 @@ public:
     Bitmap read(const std::shared_ptr<Texture>& texture, TexelBox box);
 
     // A window forgets its picture at a swap. Keeping the batches that drew it costs far less than keeping a copy.
+    // One that is never swapped keeps its pixels, and is drawn again only where its picture changed.
 
     /// What went to the window since the last call is now its picture.
     void finish_picture();
@@ -57,10 +58,14 @@ public:
     void finish_overlay();
     /// Draws the picture and its overlay into `stand_in`, bottom row first.
     void copy_window(Texture& stand_in);
-    /// Draws the picture and its overlay into the window, unless it shows them already. False if it does.
-    bool show();
+    /// Draws the picture and its overlay into the window where it does not show them already, and gives those parts
+    /// of it in GL's terms; none if it shows them all.
+    std::vector<TexelBox> show();
     /// The window has lost what it showed.
     void forget_shown() { must_show_ = true; }
+    void set_window_size(Vec2 pixels) { window_ = {0, 0, to_int(pixels.x), to_int(pixels.y)}; }
+    /// Whether the window's pixels stay as they were drawn from one `show` to the next.
+    void set_window_keeps_picture(bool keeps) { window_keeps_picture_ = keeps; }
 
 private:
     bool can_draw() const;
@@ -77,6 +82,7 @@ private:
     void show_at_once();
     void send_all(const DrawList& list, Texture* window_stand_in = nullptr);
     bool window_reads(const Texture* texture) const;
+    std::vector<TexelBox> draw_window(const DrawList& picture);
 
     std::unique_ptr<Backend> backend_;
     TextureCache cache_;
@@ -94,10 +100,12 @@ private:
     DrawList kept_;
     DrawList held_;
     Underlay underlay_;
-    /// What the window shows.
-    DrawList shown_picture_;
-    DrawList shown_overlay_;
+    /// What the window shows: its picture and then its overlay.
+    DrawList shown_;
+    TexelBox window_;
+    bool window_keeps_picture_ = false;
     bool must_show_ = true;
+    std::int64_t frames_shown_ = 0;
     /// Once the window is drawn early in a frame, the rest of the frame goes to it at once.
     bool window_is_direct_ = false;
     bool is_overlaying_ = false;

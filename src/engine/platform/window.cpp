@@ -54,6 +54,7 @@ Window::Window(const std::string& title, Vec2 size, bool fullscreen) {
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) give_up("OpenGL ES 3.0 is not available");
 
+    part_presenter_ = PartPresenter(window_);
     SDL_SetWindowMinimumSize(window_, 320, 200);
     // The frames keep their own time; the swap waits only so as not to tear.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -100,9 +101,15 @@ void Window::wait_for_next_frame() {
     std::this_thread::sleep_until(next_frame_);
 }
 
-/// A window that shows what it showed before is left alone, and the game uses no time on it.
+/// A window that shows what it showed before is left alone, and the game uses no time on it. Where the platform can
+/// show parts of the back buffer, the buffers are never swapped, and only what changed is drawn and shown.
 void Window::present() {
-    if (graphics().show()) SDL_GL_SwapWindow(window_);
+    // The engine is made after the window, so it is told here.
+    graphics().set_window_keeps_picture(static_cast<bool>(part_presenter_));
+    const std::vector<TexelBox> changed = graphics().show();
+    if (changed.empty()) return;
+    if (part_presenter_) return part_presenter_.present(changed);
+    SDL_GL_SwapWindow(window_);
 }
 
 void Window::resize(Vec2 size) {

@@ -8,6 +8,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/platform/host.hpp"
+#include "engine/platform/part_presenter.hpp"
 
 struct Bitmap;
 struct SDL_Window;
@@ -39,6 +40,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    PartPresenter part_presenter_;
     /// Which finger each pointer follows.
     std::array<std::optional<std::int64_t>, pointer_count> fingers_;
     bool mouse_is_down_ = false;

@@ -18,6 +18,19 @@ public:
     virtual ~TextureStorage() = default;
 };
 
+struct TexelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const TexelBox&) const = default;
+    bool contains(const TexelBox& other) const {
+        return other.x >= x && other.y >= y && other.x + other.width <= x + width &&
+               other.y + other.height <= y + height;
+    }
+};
+
 /// One frame of a picture, or a surface. Its colours are weighted by their alpha.
 struct Texture {
     /// Of a picture: in its file.
@@ -42,6 +55,50 @@ struct Texture {
     std::unique_ptr<TextureStorage> storage;
     /// Counts the times it was drawn into, so that a drawing of it can tell whether it would still come out the same.
     std::uint64_t version = 0;
+    /// Where the last few of those times drew, in its texels: each box with the last version that drawing in it made,
+    /// and the frame in which it was drawn. A box holds all that changed since the version before, or since
+    /// `known_since` for the first.
+    struct Change {
+        std::uint64_t version = 0;
+        TexelBox box;
+        std::int64_t frame = 0;
+    };
+    std::vector<Change> recent_changes;
+    std::uint64_t known_since = 0;
+
+    /// A new version, made by drawing within `box`.
+    void note_drawn(TexelBox box, std::int64_t frame) {
+        constexpr size_t most_kept = 32;
+        // It may have been changed without saying where.
+        if (recent_changes.empty() || recent_changes.back().version != version) {
+            recent_changes.clear();
+            known_since = version;
+        }
+        ++version;
+        // Within a frame draws mostly fall in a few boxes. The boxes of earlier frames are kept apart, so that a
+        // change to a small part of the picture is not taken for one to an earlier, larger part.
+        if (!recent_changes.empty() && recent_changes.back().frame == frame) {
+            Change& last = recent_changes.back();
+            if (box.contains(last.box)) last.box = box;
+            if (last.box.contains(box)) return void(last.version = version);
+        }
+        if (recent_changes.size() == most_kept) {
+            known_since = recent_changes.front().version;
+            recent_changes.erase(recent_changes.begin());
+        }
+        recent_changes.push_back({version, box, frame});
+    }
+    /// Where it was drawn into after one version and up to its present one; none when that is not known.
+    std::optional<std::vector<TexelBox>> changes_since(std::uint64_t earlier) const {
+        if (earlier < known_since || recent_changes.empty() || recent_changes.back().version != version) {
+            return std::nullopt;
+        }
+        std::vector<TexelBox> boxes;
+        for (const Change& change : recent_changes) {
+            if (change.version > earlier) boxes.push_back(change.box);
+        }
+        return boxes;
+    }
 
     void note_drawn_at(double pixels_per_unit) {
         drawn_density = std::max(drawn_density, pixels_per_unit);
@@ -62,21 +119,14 @@ private:
     }
 };
 
-struct TexelBox {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const TexelBox&) const = default;
-};
-
 /// A shader with the values that it is to draw with.
 struct Effect {
     std::string shader;
     std::vector<Uniform> uniforms;
     /// How far beyond a picture's shape it paints, in the picture's units.
     double reach = 0;
+    /// Whether it reads the picture only where plain drawing would.
+    bool samples_at_uv = false;
 };
 
 struct DrawState {

@@ -194,7 +194,7 @@ public:
         }
         if (!program) return nullptr;
         const double reach = program->reach(uniforms);
-        return std::make_shared<Effect>(Effect{name, std::move(uniforms), reach});
+        return std::make_shared<Effect>(Effect{name, std::move(uniforms), reach, program->samples_at_uv()});
     }
 
 private:

@@ -81,7 +81,9 @@ Value value_for(std::string_view name, const Batch& batch) {
 }  // namespace
 
 GlProgram::GlProgram(std::string_view fragment_source)
-    : name_(glCreateProgram()), reach_uniform_(reach_uniform_of(fragment_source)) {
+    : name_(glCreateProgram()),
+      reach_uniform_(reach_uniform_of(fragment_source)),
+      samples_at_uv_(fragment_source.find("#pragma samples_at_uv") != std::string_view::npos) {
     std::string complaints = attach_shader(name_, GL_VERTEX_SHADER, vertex_source);
     complaints += attach_shader(name_, GL_FRAGMENT_SHADER, std::string(fragment_prelude).append(fragment_source));
     glLinkProgram(name_);

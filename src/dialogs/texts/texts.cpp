@@ -14,6 +14,7 @@ namespace {
 
 struct DialogTexts {
     std::string language;
+    /// Rendered when first shown, since most are never shown in a run.
     std::map<DialogText, Image> images;
 };
 
@@ -25,21 +26,22 @@ Image fitted(std::string_view text, double size, Vec2 box) {
     return ums_resize(size, text, TextLook::centred, box.x, box.y);
 }
 
-std::map<DialogText, Image> render_dialog_texts() {
-    using enum DialogText;
-    return {
-        {rate_us, fitted(ums_get_loc_text("rate_us"), 26, {200, 100})},
-        {ok, wrapped(ums_get_loc_text("ok"), 36, 250)},
-        {no_internet, wrapped(ums_get_loc_text("no_internet"), 36, 425)},
-        {leave_feedback, wrapped(ums_get_loc_text("leave_feedback"), 26, 400)},
-        {like_game, fitted(ums_get_loc_text("like_game") + "\n" + ums_get_loc_text("rate_it"), 32, {1000, 120})},
-        {exit, wrapped(ums_get_loc_text("exit"), 36, 350)},
-        // Shown only while no language has been chosen.
-        {retry_download, wrapped("retry download", 26, 200)},
-        {start_in_english, wrapped("start en language", 26, 200)},
-        {another_language, wrapped("select another language", 26, 200)},
-        {no_internet_wide, wrapped(ums_get_loc_text("no_internet"), 32, 800)},
-    };
+Image render_dialog_text(DialogText text) {
+    switch (text) {
+    case DialogText::rate_us: return fitted(ums_get_loc_text("rate_us"), 26, {200, 100});
+    case DialogText::ok: return wrapped(ums_get_loc_text("ok"), 36, 250);
+    case DialogText::no_internet: return wrapped(ums_get_loc_text("no_internet"), 36, 425);
+    case DialogText::leave_feedback: return wrapped(ums_get_loc_text("leave_feedback"), 26, 400);
+    case DialogText::like_game:
+        return fitted(ums_get_loc_text("like_game") + "\n" + ums_get_loc_text("rate_it"), 32, {1000, 120});
+    case DialogText::exit: return wrapped(ums_get_loc_text("exit"), 36, 350);
+    // Shown only while no language has been chosen.
+    case DialogText::retry_download: return wrapped("retry download", 26, 200);
+    case DialogText::start_in_english: return wrapped("start en language", 26, 200);
+    case DialogText::another_language: return wrapped("select another language", 26, 200);
+    case DialogText::no_internet_wide: return wrapped(ums_get_loc_text("no_internet"), 32, 800);
+    }
+    return {};
 }
 
 }  // namespace
@@ -70,13 +72,15 @@ std::string get_text(std::string_view key) {
 }
 
 Image spr_text(DialogText text) {
-    return globals<DialogTexts>().images[text];
+    Image& image = globals<DialogTexts>().images[text];
+    if (!image) image = render_dialog_text(text);
+    return image;
 }
 
 void build_dialog_texts() {
     auto& images = globals<DialogTexts>().images;
     for (const auto& [text, image] : images) image.free();
-    images = render_dialog_texts();
+    images.clear();
 }
 
 void rebuild_dialog_texts() {

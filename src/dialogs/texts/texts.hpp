@@ -27,10 +27,11 @@ enum class DialogText {
     no_internet_wide = 20,
 };
 
-/// White and centred. It outlasts room changes, and is freed by the next rebuild.
+/// White and centred, in the text table's language. It is rendered when first asked for, outlasts room changes, and
+/// is freed by the next build.
 Image spr_text(DialogText text);
 
-/// Renders every dialog text from the text table as it stands.
+/// Has every dialog text rendered anew, from the text table as it stands, when it is next asked for.
 void build_dialog_texts();
 /// The same after switching the table to the current language.
 void rebuild_dialog_texts();

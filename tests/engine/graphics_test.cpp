@@ -231,6 +231,25 @@ TEST_F(GraphicsTest, APictureUnpackedForItsSizeLooksAsItDoesWhole) {
     EXPECT_EQ(saved->texels, rings.texels);
 }
 
+TEST_F(GraphicsTest, PicturesUnpackedTogetherEachShowTheirOwnTexels) {
+    // They are unpacked side by side and handed over as each is done, some of them after they were freed.
+    constexpr int count = 12;
+    const auto colour_of = [](int picture) { return Texel{20 * picture, 255 - 20 * picture, 100, 255}; };
+    std::vector<Image> pictures;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "picture" + std::to_string(i) + ".png";
+        storage().write(name, encode_png(bitmap_of({10, 100}, [&](Vec2) { return colour_of(i); })));
+        pictures.push_back(Image::load(name));
+    }
+    const Bitmap frame = drawn([&] {
+        for (int i = 0; i < count; ++i) {
+            draw_image(pictures[i], {{i * 8.0, 0}});
+            if (i % 3 == 0) pictures[i].free();
+        }
+    });
+    for (int i = 0; i < count; ++i) expect_texels(frame, {{{i * 8.0 + 4, 50}, colour_of(i)}});
+}
+
 TEST(ShrinkerTest, EveryRowComesOnceAndFlatColourStaysAsItIs) {
     struct Case {
         int from_width, from_height, to_width, to_height;

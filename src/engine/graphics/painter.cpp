@@ -98,7 +98,7 @@ void Painter::draw_texture(const std::shared_ptr<Texture>& texture, Rect part, c
     part = part.grown(both(reach));
     // The filter depends on how finely the picture is unpacked, which depends on how large it is drawn.
     texture->note_drawn_at(scale);
-    cache_.make_ready(texture, *backend_);
+    cache_.request(texture, *backend_);
 
     Filter filter = smooth_filter(texture->stored_density() / scale);
     if (!state_.effect && is_texel_for_pixel(*texture, map, state_)) filter = Filter::nearest;
@@ -263,7 +263,7 @@ void Painter::finish_picture() {
     overlay_.clear();
     is_overlaying_ = false;
     is_shown_ = false;
-    cache_.end_frame();
+    cache_.end_frame(*backend_);
 }
 
 void Painter::repeat_picture() {

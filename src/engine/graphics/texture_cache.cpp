@@ -35,69 +35,37 @@ double density_to_unpack(const Texture& texture, double drawn_density) {
     return density;
 }
 
-/// Rows are handed to the back end this many bytes at a time.
-constexpr int band_bytes = 256 << 10;
-
-void weigh_colours(const Texture& texture, Bitmap& band) {
-    if (!texture.is_opaque) weight_by_alpha(band, {0, 0, band.width, band.height});
-}
-
-void unpack_whole(Texture& texture, Backend& backend) {
-    decode_png_in_bands(texture.png, [&](Bitmap& band, int top) {
-        weigh_colours(texture, band);
-        backend.write(texture, {0, top, band.width, band.height}, band.texels.data());
-    });
-}
-
-void unpack_shrunk(Texture& texture, Backend& backend) {
-    const int width = texture.stored_width();
-    Bitmap shrunk = blank_bitmap(width, std::max(1, band_bytes / (width * 4)), 1);
-    int top = 0;
-    int rows = 0;
-    const auto send = [&] {
-        backend.write(texture, {0, top, width, rows}, shrunk.texels.data());
-        top += std::exchange(rows, 0);
-    };
-    const auto take = [&](const std::uint8_t* row, int) {
-        std::copy_n(row, width * 4, shrunk.at(0, rows++));
-        if (rows == shrunk.height) send();
-    };
-    const auto shrinker = Shrinker::make(texture.width, texture.height, width, texture.stored_height(), take);
-    int rows_read = 0;
-    decode_png_in_bands(texture.png, [&](Bitmap& band, int) {
-        weigh_colours(texture, band);
-        for (int y = 0; y < band.height && rows_read++ < texture.height; ++y) shrinker->add_row(band.at(0, y));
-    });
-    if (rows > 0) send();
-}
-
 }  // namespace
 
-void TextureCache::make_ready(const std::shared_ptr<Texture>& texture, Backend& backend) {
+void TextureCache::request(const std::shared_ptr<Texture>& texture, Backend& backend) {
     if (!texture || texture->png.empty() || !backend.has_pixels()) return;
+    unpacker_.hand_over(backend);
     texture->last_used = frame_;
     const bool is_sharp_enough = texture->unpacked_density == 0 || texture->drawn_density <= texture->unpacked_density;
-    if (texture->storage && is_sharp_enough) return;
-    if (texture->storage) {
+    const bool is_unpacked = texture->storage || unpacker_.is_unpacking(*texture);
+    if (is_unpacked && is_sharp_enough) return;
+    if (is_unpacked) {
         // A zoom that outgrew the margin may go on, so it is unpacked as sharp as its file allows.
+        unpacker_.finish(*texture, backend);
         texture->storage.reset();
         texture->drawn_density = texture->density;
     }
     texture->unpacked_density = density_to_unpack(*texture, texture->drawn_density);
     texture->coarse_frames = 0;
     make_room(bytes_of(*texture));
-    backend.allocate(*texture, nullptr, 0);
-    if (texture->unpacked_density > 0) {
-        unpack_shrunk(*texture, backend);
-    } else {
-        unpack_whole(*texture, backend);
-    }
+    unpacker_.start(texture);
     unpacked_.push_back(texture);
     // It may now be coarser or finer than when it was last drawn, which then no longer shows what it would.
     ++texture->version;
 }
 
-void TextureCache::end_frame() {
+void TextureCache::make_ready(const std::shared_ptr<Texture>& texture, Backend& backend) {
+    request(texture, backend);
+    if (texture) unpacker_.finish(*texture, backend);
+}
+
+void TextureCache::end_frame(Backend& backend) {
+    unpacker_.finish_all(backend);
     ++frame_;
     for (const auto& entry : unpacked_) {
         const std::shared_ptr<Texture> texture = entry.lock();
@@ -115,7 +83,10 @@ void TextureCache::end_frame() {
 }
 
 void TextureCache::make_room(size_t bytes) {
-    std::erase_if(unpacked_, [](const auto& texture) { return texture.expired() || !texture.lock()->storage; });
+    std::erase_if(unpacked_, [this](const auto& entry) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        return !texture || (!texture->storage && !unpacker_.is_unpacking(*texture));
+    });
     std::ranges::sort(unpacked_, std::greater(), [](const auto& texture) { return texture.lock()->last_used; });
     for (const auto& texture : unpacked_) bytes += bytes_of(*texture.lock());
 

@@ -25,6 +25,13 @@ bool copy_room(const std::string& from, const std::string& to) {
     return copied;
 }
 
+/// With the frame's other saves, since a start makes all of them and waiting for the disk each time would hold it up.
+void copy_room_later(const std::string& from, const std::string& to) {
+    std::optional<std::string> bytes = storage().read(from);
+    if (!bytes) return sd("could not copy", from, "to", to);
+    storage().write_later(to, std::move(*bytes));
+}
+
 bool move_room(const std::string& from, const std::string& to) {
     const bool moved = storage().move(from, to);
     if (!moved) sd("could not move", from, "to", to);
@@ -48,7 +55,7 @@ void make_player_room_copies() {
         if (storage().exists(file)) {
             move_room(file, "saved/" + file);
         } else {
-            copy_room("default/" + file, "saved/" + file);
+            copy_room_later("default/" + file, "saved/" + file);
         }
     }
 }

@@ -8,7 +8,8 @@
 /// Drops each of the older copies that hides a shipped file of the same name.
 void drop_legacy_room_copies();
 
-/// Fills "saved/rooms/" with the older copies where there are any, and else with the default layouts.
+/// Fills "saved/rooms/" with the older copies where there are any, and else with the default layouts, which are
+/// saved with the frame.
 void make_player_room_copies();
 /// Makes up for those that are not there, as after a first start on a full disk.
 void make_missing_room_copies();

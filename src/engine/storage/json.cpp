@@ -33,22 +33,58 @@ bool nests_too_deep(std::string_view text) {
     return false;
 }
 
-Value to_value(const Json& json) {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number()) return json.get<double>();
-    if (json.is_string()) return json.get_ref<const std::string&>();
-    if (json.is_array()) {
-        List list;
-        for (const Json& element : json) list.push_back(to_value(element));
-        return list;
+/// Builds the values as the parser reads them. The parser's own tree would be slower to build than the values, since
+/// its ordered objects copy all their members each time they grow.
+class ValueBuilder : public nlohmann::json_sax<Json> {
+public:
+    Value result() const { return result_; }
+
+    bool null() override { return add({}); }
+    bool boolean(bool flag) override { return add(flag); }
+    bool number_integer(number_integer_t number) override { return add(number); }
+    bool number_unsigned(number_unsigned_t number) override { return add(number); }
+    bool number_float(number_float_t number, const string_t&) override { return add(number); }
+    bool string(string_t& text) override { return add(text); }
+    bool binary(binary_t&) override { return false; }
+    bool key(string_t& key) override {
+        key_ = std::move(key);
+        return true;
     }
-    if (json.is_object()) {
-        Record record;
-        for (const auto& field : json.items()) record.set(field.key(), to_value(field.value()));
-        return record;
+    bool start_object(std::size_t) override { return open(Record()); }
+    bool start_array(std::size_t) override { return open(List()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    /// Added to the record or list that is open, under the last key read; the first is the result.
+    bool add(Value value) {
+        if (open_.empty()) {
+            result_ = std::move(value);
+        } else if (open_.back().is_record()) {
+            open_.back().record().set(key_, std::move(value));
+        } else {
+            open_.back().list().push_back(std::move(value));
+        }
+        return true;
     }
-    return {};
-}
+
+    /// Records and lists are shared, so one is filled after it has been added.
+    bool open(Value container) {
+        add(container);
+        open_.push_back(std::move(container));
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Value result_;
+    std::vector<Value> open_;
+    std::string key_;
+};
 
 Json from_number(double number) {
     if (std::isinf(number)) return to_text(number);
@@ -77,9 +113,9 @@ Json from_value(const Value& value) {
 
 std::optional<Value> parse_json(std::string_view text) {
     if (nests_too_deep(text)) return std::nullopt;
-    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return std::nullopt;
-    return to_value(json);
+    ValueBuilder builder;
+    if (!Json::sax_parse(text, &builder)) return std::nullopt;
+    return builder.result();
 }
 
 std::string to_json(const Value& value) {

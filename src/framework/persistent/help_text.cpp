@@ -1,5 +1,6 @@
 #include "framework/persistent/help_text.hpp"
 
+#include "engine/storage/storage.hpp"
 #include "framework/saves/text_files.hpp"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr std::string_view built_in_help =
 std::string load_help_text() {
     constexpr std::string_view file = "help_text/help_text.json";
     std::string text = get_prefab_data(file).text("text_help", built_in_help);
-    save_struct({{"text_help", text}}, file);
+    // With the frame's saves, and only when it changed, since every start reads it.
+    std::string bytes = to_json(Record{{"text_help", text}});
+    if (storage().read(file) != bytes) storage().write_later(file, std::move(bytes));
     return text;
 }

@@ -543,6 +543,29 @@ std::vector<std::uint8_t> window_pixels() {
     return pixels;
 }
 
+TEST_F(GraphicsTest, AnImageOfTheWindowHoldsWhatItShows) {
+    graphics().set_port_size({100, 100});
+    graphics().begin_room_pass({0, 0, 100, 100}, colors::white);
+    draw_rect({0, 0, 50, 30}, colors::red, 0.5);
+    graphics().begin_window_pass();
+    graphics().begin_interface_pass({10, 10});
+    draw_rect({5, 9, 10, 10}, colors::blue);
+    graphics().end_frame();
+
+    const Rect window = Rect::at({}, graphics().window_size());
+    for (const Rect part : {window, graphics().port()}) {
+        const Image image = graphics().window_image(part);
+        const Surface copy(part.size(), 1);
+        {
+            const DrawInto into(copy);
+            const WithBlend copying(blends::off);
+            draw_image(image, {});
+        }
+        EXPECT_EQ(copy.to_bitmap().texels, graphics().read_window(part).texels);
+        image.free();
+    }
+}
+
 TEST_F(GraphicsTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWholeAndAStillOneIsNotShownAgain) {
     const Surface layer({40, 40});
     const Image square = red_square();

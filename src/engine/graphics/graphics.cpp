@@ -25,6 +25,18 @@ DrawState window_state(Vec2 window_size) {
     return window_state(window_size, Rect::at({}, window_size), window_size);
 }
 
+/// Rows of the window turned over a band at a time, so that no second copy of it is held.
+constexpr int band_rows = 64;
+
+/// Rows read from the window's stand-in, top row first and opaque.
+Bitmap shown_as_window(Bitmap bitmap) {
+    for (size_t alpha = 3; alpha < bitmap.texels.size(); alpha += 4) bitmap.texels[alpha] = 255;
+    for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(bitmap.at(0, top), bitmap.at(0, top + 1), bitmap.at(0, bottom));
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 Graphics::Graphics(bool use_gl, Vec2 window_size)
@@ -106,17 +118,39 @@ void Graphics::set_redraws_all(bool redraws_all) {
 }
 
 Bitmap Graphics::read_window(Rect part) {
-    const Surface stand_in(window_size_, 1);
+    const Surface stand_in = window_stand_in();
+    const Rect upturned{part.left, window_size_.y - part.bottom, part.right, window_size_.y - part.top};
+    return shown_as_window(painter_->read(stand_in.texture(), texels_of(*stand_in.texture(), upturned)));
+}
+
+Image Graphics::window_image(Rect part) {
+    if (part != Rect::at({}, window_size_) || !painter_->backend().has_pixels()) {
+        return Image::from_bitmap(read_window(part));
+    }
+    Surface stand_in = window_stand_in();
+    const std::shared_ptr<Texture>& texture = stand_in.texture();
+    for (int top = 0, bottom = texture->height; top < bottom;) {
+        const int rows = clamp((bottom - top) / 2, 1, band_rows);
+        const TexelBox upper{0, top, texture->width, rows};
+        const TexelBox lower{0, bottom - rows, texture->width, rows};
+        const Bitmap upper_rows = shown_as_window(painter_->read(texture, upper));
+        const Bitmap lower_rows = shown_as_window(painter_->read(texture, lower));
+        painter_->backend().write(*texture, upper, lower_rows.texels.data());
+        painter_->backend().write(*texture, lower, upper_rows.texels.data());
+        top += rows;
+        bottom -= rows;
+    }
+    texture->ink = texture->area();
+    return std::move(stand_in).into_image();
+}
+
+/// Bottom row first, as the window's are.
+Surface Graphics::window_stand_in() {
+    Surface stand_in(window_size_, 1);
     painter_->copy_window(*stand_in.texture());
     // A window shows its colours as they are, whatever blending has left in its alpha.
     stand_in.texture()->is_opaque = true;
-    const Rect upturned{part.left, window_size_.y - part.bottom, part.right, window_size_.y - part.top};
-    Bitmap bitmap = painter_->read(stand_in.texture(), texels_of(*stand_in.texture(), upturned));
-    for (size_t alpha = 3; alpha < bitmap.texels.size(); alpha += 4) bitmap.texels[alpha] = 255;
-    for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(bitmap.at(0, top), bitmap.at(0, top + 1), bitmap.at(0, bottom));
-    }
-    return bitmap;
+    return stand_in;
 }
 
 int Graphics::image_count() const {

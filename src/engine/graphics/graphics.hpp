@@ -61,6 +61,9 @@ public:
     /// The window as last drawn, even after a swap, at one texel a pixel.
     Bitmap read_window() { return read_window(Rect::at({}, window_size_)); }
     Bitmap read_window(Rect part);
+    /// The same as an image. Of the whole window it takes over the texels that it was read from, so that a cover
+    /// for a room change costs one copy of the window, not three.
+    Image window_image(Rect part);
 
     /// Images that have been made and not freed.
     int image_count() const;
@@ -71,6 +74,8 @@ public:
     Typesetter& typesetter() { return *typesetter_; }
 
 private:
+    Surface window_stand_in();
+
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<ImageStore> images_;
     std::unique_ptr<Typesetter> typesetter_;

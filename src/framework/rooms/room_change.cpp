@@ -56,7 +56,7 @@ void obj_free_res::on_create() {
 
 void obj_free_res::keep_picture() {
     // The window rather than the frame: it has the interface too, and a zoom shows something else than the room.
-    set_image(Image::from_bitmap(graphics().read_window(view().port())));
+    set_image(graphics().window_image(view().port()));
 }
 
 void obj_free_res::on_room_end() {

@@ -70,6 +70,8 @@ void obj_menu_transition::on_destroy() {
 
 void obj_menu_transition::on_step() {
     shown_ = trans_count;
+    // The street as it stood is shown only until the flight sets off, and the suite's pictures are unpacked after.
+    if (direc == Zoom::into_suite && shown_ > 0) globals<ZoomPictures>().appl_surf_spr.free();
     if (shown_ > 0 && shown_ < 1 && !std::exchange(_sound, true)) {
         // It starts between two rooms, so it belongs to neither's sounds.
         snd(snd_menu_switch_between_game_screens, false, 10, false);
@@ -85,7 +87,6 @@ void obj_menu_transition::on_step() {
 void obj_menu_transition::arrive_in_suite() {
     destroy_now();
     ZoomPictures& pictures = globals<ZoomPictures>();
-    pictures.appl_surf_spr.free();
     pictures.menu_trans_spr_0 = std::exchange(pictures.menu_trans_spr_1, {});
 }
 

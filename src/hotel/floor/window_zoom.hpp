@@ -9,7 +9,7 @@ inline constexpr Vec2 suite_window_size{247, 120};
 
 /// Pictures of the menu, at the game's size. They outlast the room changes on the way to a suite and back.
 struct ZoomPictures {
-    /// As it stood when a window was tapped.
+    /// As it stood when a window was tapped, until the flight sets off.
     Image appl_surf_spr;
     /// With that window cut out, and the origin in its middle: for the next flight, and for the one after it.
     Image menu_trans_spr_0;

@@ -183,6 +183,28 @@ TEST_F(GraphicsTest, APictureThatMadeRoomForOthersComesBackAsItWas) {
     show(first);
 }
 
+TEST_F(GraphicsTest, ARoomKeepsUnpackedOnlyThePicturesThatItDraws) {
+    const auto picture = [](const std::string& name, Texel colour) {
+        storage().write(name, encode_png(bitmap_of({20, 20}, [&](Vec2) { return colour; })));
+        return Image::load(name);
+    };
+    const Image last_room = picture("last.png", red);
+    const Image this_room = picture("this.png", blue);
+    const auto is_unpacked = [](Image image) { return graphics().images().find(image)->frame(0)->storage != nullptr; };
+    const auto show = [](Image image, Texel colour) {
+        expect_texels(drawn([&] { draw_image(image, {}); }), {{{10, 10}, colour}});
+        graphics().end_frame();
+    };
+    show(last_room, red);
+    graphics().begin_room();
+    show(this_room, blue);
+    EXPECT_TRUE(is_unpacked(last_room));
+    show(this_room, blue);
+    EXPECT_FALSE(is_unpacked(last_room));
+    EXPECT_TRUE(is_unpacked(this_room));
+    show(last_room, red);
+}
+
 TEST_F(GraphicsTest, APictureUnpackedForItsSizeLooksAsItDoesWhole) {
     const Bitmap rings = bitmap_of(everywhere.size(), [](Vec2 p) {
         const double radius = distance(p, {50, 50});

@@ -113,6 +113,10 @@ void Graphics::forget_shown() {
     painter_->forget_shown();
 }
 
+void Graphics::begin_room() {
+    painter_->begin_room();
+}
+
 void Graphics::set_redraws_all(bool redraws_all) {
     painter_->set_redraws_all(redraws_all);
 }

@@ -66,6 +66,7 @@ public:
     void set_window_size(Vec2 pixels) { window_ = {0, 0, to_int(pixels.x), to_int(pixels.y)}; }
     /// Whether the window's pixels stay as they were drawn from one `show` to the next.
     void set_window_keeps_picture(bool keeps) { window_keeps_picture_ = keeps; }
+    void begin_room() { cache_.begin_room(); }
 
 private:
     bool can_draw() const;

@@ -21,6 +21,14 @@ size_t bytes_of(const Texture& texture) {
     return static_cast<size_t>(texture.stored_width()) * texture.stored_height() * 4;
 }
 
+/// So many frames a new room has to draw its pictures, before those of the last room are dropped.
+constexpr int frames_to_settle = 2;
+
+void drop(Texture& texture) {
+    texture.storage.reset();
+    texture.drawn_density = 0;
+}
+
 /// So long a picture must have been drawn much smaller than it is unpacked, before it is unpacked again.
 constexpr int frames_before_shrinking = 60;
 
@@ -67,6 +75,7 @@ void TextureCache::make_ready(const std::shared_ptr<Texture>& texture, Backend& 
 void TextureCache::end_frame(Backend& backend) {
     unpacker_.finish_all(backend);
     ++frame_;
+    if (room_began_ && frame_ >= *room_began_ + frames_to_settle) drop_unused_since(*std::exchange(room_began_, {}));
     for (const auto& entry : unpacked_) {
         const std::shared_ptr<Texture> texture = entry.lock();
         if (!texture || !texture->storage || texture->drawn_this_frame == 0) continue;
@@ -95,7 +104,17 @@ void TextureCache::make_room(size_t bytes) {
         // What the last frame showed may be still to come in this one.
         if (stalest.last_used >= frame_ - 1) return;
         bytes -= bytes_of(stalest);
-        stalest.storage.reset();
-        stalest.drawn_density = 0;
+        drop(stalest);
+    }
+}
+
+void TextureCache::begin_room() {
+    room_began_ = frame_;
+}
+
+void TextureCache::drop_unused_since(std::int64_t frame) {
+    for (const auto& entry : unpacked_) {
+        const std::shared_ptr<Texture> texture = entry.lock();
+        if (texture && texture->last_used < frame) drop(*texture);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/backend/backend.hpp"
 #include "engine/graphics/unpacker.hpp"
 
@@ -18,11 +20,16 @@ public:
     /// Hands the back end whatever is still unpacking. Pictures that have long been drawn much smaller than they
     /// were unpacked, after a zoom or as the window shrank, are unpacked again when next drawn.
     void end_frame(Backend& backend);
+    /// What the new room does not draw in its first frames is dropped then, rather than kept while there is room:
+    /// the last room's pictures are seldom wanted again soon.
+    void begin_room();
 
 private:
     void make_room(size_t bytes);
+    void drop_unused_since(std::int64_t frame);
 
     std::vector<std::weak_ptr<Texture>> unpacked_;
     std::int64_t frame_ = 0;
     Unpacker unpacker_;
+    std::optional<std::int64_t> room_began_;
 };

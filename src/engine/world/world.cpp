@@ -111,6 +111,7 @@ void World::leave_room() {
 
 void World::enter_room(Room room) {
     room_ = room;
+    graphics().begin_room();
     const auto plan = std::ranges::find(plans_, room, &RoomPlan::room);
     background_ = plan == plans_.end() ? colors::black : plan->background;
 

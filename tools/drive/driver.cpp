@@ -37,8 +37,9 @@ void Driver::step(int frames) {
     if (!std::exchange(has_started_, true)) start_game(engine_);
     for (int i = 0; i < frames && is_running(); ++i) {
         engine_.run_frame();
-        // As a window would, though nobody sees it.
-        graphics().show();
+        // As a window would, though nobody sees it. Showing what changed waits for the drawing, which a software driver
+        // would otherwise queue up over several frames, holding memory for each.
+        if (!graphics().show().empty() && gl_) gl_->wait_for_drawing();
     }
 }
 

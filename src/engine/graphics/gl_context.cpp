@@ -1,5 +1,6 @@
 #include "engine/graphics/gl_context.hpp"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -42,4 +43,8 @@ OffscreenGlContext::OffscreenGlContext(Vec2 size) {
 OffscreenGlContext::~OffscreenGlContext() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
+}
+
+void OffscreenGlContext::wait_for_drawing() const {
+    glFinish();
 }

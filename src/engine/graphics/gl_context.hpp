@@ -12,6 +12,9 @@ public:
     OffscreenGlContext(const OffscreenGlContext&) = delete;
     ~OffscreenGlContext();
 
+    /// Waits until all that was drawn is done, as a window's swap does: a frame must be whole before it is shown.
+    void wait_for_drawing() const;
+
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

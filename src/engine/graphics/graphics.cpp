@@ -113,6 +113,10 @@ void Graphics::forget_shown() {
     painter_->forget_shown();
 }
 
+void Graphics::prepare_to_shrink_frame() {
+    if (frame_) painter_->backend().prepare_to_shrink(*frame_.texture());
+}
+
 void Graphics::begin_room() {
     painter_->begin_room();
 }

@@ -51,6 +51,9 @@ public:
     /// Whether the window keeps its pixels from one `show` to the next, as one that is never swapped does. Then only
     /// what changed is drawn again; else the window is drawn whole whenever its picture changes.
     void set_window_keeps_picture(bool keeps);
+    /// Before the frame is drawn much smaller than it is. A software driver is slow to do that the first time at each
+    /// size, so call it while the screen stands still.
+    void prepare_to_shrink_frame();
     /// A room has begun: the pictures that it does not draw at once need no longer be kept unpacked.
     void begin_room();
     /// Draws every frame whole, not only where it changed, and every pass at once. The picture is the same.

@@ -35,6 +35,7 @@ constexpr Vec2 arr_stars[] = {{-110.5, -2.5}, {-71.5, -33.5}, {-20.5, -47.5}, {3
 
 constexpr int enter_alarm = 0;
 constexpr int coin_hint_alarm = 2;
+constexpr int ready_alarm = 3;
 constexpr int hint_interval = seconds(5);
 
 bool takes_taps(int suite) {
@@ -147,6 +148,7 @@ void obj_menu_hotel::choose_room(int suite) {
     // The picture for the way back is taken a moment later, of a street with no traffic.
     for (obj_menu_control& menu : each<obj_menu_control>()) menu.cars.clear();
     alarm[enter_alarm] = 2;
+    alarm[ready_alarm] = 1;
 }
 
 Image obj_menu_hotel::create_transition_spr(int suite) const {
@@ -172,6 +174,9 @@ void obj_menu_hotel::on_alarm(int index) {
         replace(globals<ZoomPictures>().menu_trans_spr_1, create_transition_spr(*transition));
         room_goto_ext(rm_debug_house_loading, Transition::none, true);
         instance_create<obj_menu_transition>({}, 0);
+    } else if (index == ready_alarm) {
+        // The flight shows the suite's frame small. Until it sets off the street stands still, with little to do.
+        graphics().prepare_to_shrink_frame();
     } else if (index == coin_hint_alarm) {
         hint_at_second_suite();
     } else if (tutorial_stage() == Tutorial::menu) {

@@ -180,6 +180,8 @@ public:
     virtual void read(Texture&, TexelBox, std::uint8_t* /*texels*/) {}
     /// What is meant for the window goes to `window_stand_in`, if there is one, bottom row first.
     virtual void draw(const Batch&, Texture* /*window_stand_in*/) {}
+    /// Makes what drawing the texture much smaller needs, which a software driver is slow to make the first time.
+    virtual void prepare_to_shrink(Texture&) {}
     /// Null when there is no such shader.
     virtual std::shared_ptr<const Effect> make_effect(std::string_view /*shader*/, std::vector<Uniform>) {
         return nullptr;

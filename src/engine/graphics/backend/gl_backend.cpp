@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
@@ -183,6 +184,8 @@ public:
                      batch.vertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
     }
+
+    void prepare_to_shrink(Texture& texture) override { gl_texture(texture).bind_as_source(Filter::mipmapped); }
 
     std::shared_ptr<const Effect> make_effect(std::string_view shader, std::vector<Uniform> uniforms) override {
         const auto [entry, is_new] = effects_.try_emplace(std::string(shader));

@@ -37,6 +37,21 @@ Bitmap shown_as_window(Bitmap bitmap) {
     return bitmap;
 }
 
+/// Turns the window's stand-in upright where it lies, a band of rows from each end at a time.
+void turn_over(Painter& painter, const std::shared_ptr<Texture>& texture) {
+    for (int top = 0, bottom = texture->height; top < bottom;) {
+        const int rows = clamp((bottom - top) / 2, 1, band_rows);
+        const TexelBox upper{0, top, texture->width, rows};
+        const TexelBox lower{0, bottom - rows, texture->width, rows};
+        const Bitmap upper_rows = shown_as_window(painter.read(texture, upper));
+        const Bitmap lower_rows = shown_as_window(painter.read(texture, lower));
+        painter.backend().write(*texture, upper, lower_rows.texels.data());
+        painter.backend().write(*texture, lower, upper_rows.texels.data());
+        top += rows;
+        bottom -= rows;
+    }
+}
+
 }  // namespace
 
 Graphics::Graphics(bool use_gl, Vec2 window_size)
@@ -132,24 +147,13 @@ Bitmap Graphics::read_window(Rect part) {
 }
 
 Image Graphics::window_image(Rect part) {
-    if (part != Rect::at({}, window_size_) || !painter_->backend().has_pixels()) {
-        return Image::from_bitmap(read_window(part));
-    }
+    if (part != Rect::at({}, window_size_)) return Image::from_bitmap(read_window(part));
     Surface stand_in = window_stand_in();
     const std::shared_ptr<Texture>& texture = stand_in.texture();
-    for (int top = 0, bottom = texture->height; top < bottom;) {
-        const int rows = clamp((bottom - top) / 2, 1, band_rows);
-        const TexelBox upper{0, top, texture->width, rows};
-        const TexelBox lower{0, bottom - rows, texture->width, rows};
-        const Bitmap upper_rows = shown_as_window(painter_->read(texture, upper));
-        const Bitmap lower_rows = shown_as_window(painter_->read(texture, lower));
-        painter_->backend().write(*texture, upper, lower_rows.texels.data());
-        painter_->backend().write(*texture, lower, upper_rows.texels.data());
-        top += rows;
-        bottom -= rows;
-    }
+    // With no pixels there is nothing to turn over, and it counts as opaque all the same.
+    if (painter_->backend().has_pixels()) turn_over(*painter_, texture);
     texture->ink = texture->area();
-    return std::move(stand_in).into_image();
+    return images_->add_surface(texture, {});
 }
 
 /// Bottom row first, as the window's are.

@@ -24,8 +24,9 @@ void obj_item::init() {
 }
 
 void obj_item::load_image() {
-    // A painted picture may have been lost, and then the prefab's own serves again.
-    if (!storage().exists(data.sprite())) {
+    // A painted picture may have been lost, and then the prefab's own serves again. One that is loaded already was
+    // found, so that a room full of one toy looks for its file once.
+    if (!loaded_sprite(data.sprite()) && !storage().exists(data.sprite())) {
         data.record.set("sprite", ItemData(get_prefab_data(data.path())).sprite());
         overrided_data.erase("sprite");
     }

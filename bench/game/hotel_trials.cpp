@@ -182,6 +182,9 @@ void tour_hotel() {
     for (int suite = 0; suite < room_cnt; ++suite) {
         longest = std::max(longest, hotel.longest_frame_entering(suite));
         for (const double x : room_middles()) scroll_to(hotel, x);
+        hotel.open_tablet();
+        put_decor_tablet_away();
+        hotel.step(seconds(1.5));
         hotel.leave_suite();
     }
     report("entering_frame", longest);

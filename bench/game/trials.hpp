@@ -9,7 +9,7 @@ void draw_bare_scene();
 /// Starts as the real game does, in real time, on the saves that an earlier launch left in that folder.
 void launch(const std::string& save_dir);
 
-/// The menu, and a visit to each suite.
+/// The menu, and a visit to each suite that looks through its rooms and opens the tablet.
 void tour_hotel();
 /// Looking at, furnishing and painting the fullest suite.
 void play_fullest_suite();

@@ -211,6 +211,8 @@ TEST(StartUp, ADiskThatRefusesSavesIsLoggedOnceAndTheGamePlaysOnFromMemory) {
     Play play;
     play.plant_hotel({{"coin_cnt", 77}});
     play.step();
+    // The saves of the start go to the disk on another thread, and the hotel must be there before the disk refuses.
+    ASSERT_TRUE(storage().flush());
     play.refuse_writes("hotel_data.json");
     for (int coins = 78; coins < 90; ++coins) {
         global().hotel_data.set("coin_cnt", coins);

@@ -223,8 +223,11 @@ TEST(StartUp, ADiskThatRefusesSavesIsLoggedOnceAndTheGamePlaysOnFromMemory) {
                                     [](const std::string& line) { return contains(line, "Could not save"); }),
               1);
     EXPECT_EQ(saved_hotel().integer("coin_cnt"), 89);
-    EXPECT_EQ(unseal_map(*read_whole_file(join_path(storage().save_folder(), "hotel_data.json")))->integer("coin_cnt"),
-              77);
+    const auto on_disk = read_whole_file(join_path(storage().save_folder(), "hotel_data.json"));
+    ASSERT_TRUE(on_disk);
+    const auto hotel = unseal_map(*on_disk);
+    ASSERT_TRUE(hotel);
+    EXPECT_EQ(hotel->integer("coin_cnt"), 77);
 }
 
 TEST(StartUp, ASavedHotelIsCompletedAndKeepsWhatItHas) {

@@ -470,3 +470,45 @@ TEST_F(Floor, AResizedWindowIsFilledWithoutLeavingTheSuite) {
         EXPECT_TRUE(tablet.is_open);
     }
 }
+
+/// A catalogue that is opening or closing when the window changes shape ends its slide at the new height, and the box
+/// that takes things back slides down and up again in the new middle.
+TEST_F(Floor, WhatSlidesAlongTheEdgesOfAResizedWindowEndsWhereItBelongs) {
+    play.enter_suite();
+    const obj_planshet& tablet = *decor_tablet();
+    const auto expect_in_place = [&] {
+        EXPECT_NEAR(tablet.y + tablet.image().height() / 2, view().interface_size.y / 2, 1);
+        for (const auto& [part, offset] :
+             {std::pair<const Instance*, Vec2>{tablet.lentochka, {600, 515}}, {tablet.btn_close, {535, 61}}}) {
+            EXPECT_EQ(part->y, tablet.y + offset.y) << part->kind_name();
+            EXPECT_EQ(part->start_position.y, tablet.y + offset.y) << part->kind_name();
+        }
+    };
+    const auto resize_in_mid_slide = [&](Vec2 window) {
+        play.step(3);
+        ASSERT_TRUE(tablet.busy);
+        resize_window(window);
+        wait_for_tablets(play);
+    };
+
+    play.tap(*tablet.lentochka);
+    resize_in_mid_slide({1024, 768});
+    EXPECT_TRUE(tablet.is_open);
+    expect_in_place();
+    play.click(*tablet.btn_close);
+    resize_in_mid_slide({1560, 720});
+    EXPECT_FALSE(tablet.is_open);
+    expect_in_place();
+    EXPECT_EQ(tablet.lentochka->position(), tablet.lentochka->start_position);
+
+    const obj_planshet_return_indicator& box = *the<obj_planshet_return_indicator>();
+    tablet.lentochka_signal();
+    resize_window({1920, 720});
+    ASSERT_TRUE(play.wait_until([&] { return !box.path_run; }));
+    const Vec2 up{view().interface_size.x / 2, -64};
+    const Vec2 down = up + Vec2{0, box.yoff};
+    EXPECT_EQ(box.position(), down);
+    tablet.lentochka_signal_add_sprite();
+    ASSERT_TRUE(play.wait_until([&] { return !box.path_run; }));
+    EXPECT_EQ(box.position(), up);
+}

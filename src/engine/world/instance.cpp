@@ -47,6 +47,12 @@ bool Instance::shape_contains(Vec2 point) const {
     return std::ranges::any_of(polygons, [&](const Polygon& polygon) { return polygon_contains(polygon, local); });
 }
 
+void Instance::move_by(Vec2 by) {
+    set_position(position() + by);
+    start_position += by;
+    if (path_run) path_run->shift(by);
+}
+
 void Instance::follow_path(Path path, double speed) {
     if (!path.empty()) path_run.emplace(std::move(path), position(), speed);
 }

@@ -47,6 +47,8 @@ public:
 
     Vec2 position() const { return {x, y}; }
     void set_position(Vec2 at) { x = at.x, y = at.y; }
+    /// Moves it with the place where it started and any path that it follows, as a change of the lay-out does.
+    void move_by(Vec2 by);
 
     // Life and kind
 

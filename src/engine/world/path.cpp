@@ -21,6 +21,10 @@ PathPoint PathRun::sample() const {
     return path_.back();
 }
 
+void PathRun::shift(Vec2 by) {
+    for (PathPoint& point : path_) point.at += by;
+}
+
 bool PathRun::advance() {
     if (speed == 0) return false;
     travelled_ += speed * sample().pace;

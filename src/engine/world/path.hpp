@@ -26,6 +26,8 @@ public:
     Vec2 position() const { return sample().at; }
     /// Moves on one frame; true on reaching the end that it heads for.
     bool advance();
+    /// Moves the whole path, and the follower's place on it.
+    void shift(Vec2 by);
 
 private:
     PathPoint sample() const;

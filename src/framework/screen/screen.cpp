@@ -130,8 +130,7 @@ void refit_view() {
     std::vector<EdgeKeeper>& keepers = globals<EdgeKeepers>().keepers;
     std::erase_if(keepers, [](const EdgeKeeper& keeper) { return !keeper.element; });
     for (const EdgeKeeper& keeper : keepers) {
-        const Vec2 shift = growth * keeper.anchor + margin_growth * keeper.side;
-        keeper.element->set_position(keeper.element->position() + shift);
+        keeper.element->move_by(growth * keeper.anchor + margin_growth * keeper.side);
     }
 }
 

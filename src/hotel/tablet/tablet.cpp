@@ -122,14 +122,11 @@ void obj_planshet::on_step() {
 
 void obj_planshet::on_window_resize() {
     const Vec2 shift{0, centred_top() - y};
-    y += shift.y;
     draw_y_start += shift.y;
     Instance* thumb = scroll_object ? scroll_object->tumb.get() : nullptr;
-    for (Instance* follower :
-         std::initializer_list<Instance*>{btn_close, btn_accept, lentochka, scroll_object, thumb}) {
-        if (!follower) continue;
-        follower->set_position(follower->position() + shift);
-        follower->start_position += shift;
+    for (Instance* part :
+         std::initializer_list<Instance*>{this, btn_close, btn_accept, lentochka, scroll_object, thumb}) {
+        if (part) part->move_by(shift);
     }
 }
 

@@ -68,7 +68,7 @@ public:
     void on_destroy() override;
     void on_alarm(int) override { init(); }
     void on_step() override;
-    /// It stays in the middle of the screen's height, and its buttons and ribbon with it.
+    /// It stays in the middle of the screen's height, and its buttons and ribbon with it, also while they slide.
     void on_window_resize() override;
     void on_path_end() override;
     void on_end_step() override;

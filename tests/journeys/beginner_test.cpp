@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "drive/commands.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/storage/storage.hpp"
@@ -88,6 +89,24 @@ TEST(Beginner, FinishesOnEveryScreenAndSystem) {
             expect_second_morning();
         }
     }
+}
+
+/// Each time, the suite fills the window, and the next hand starts in it: the view moves to what the lesson shows, and
+/// the guest walks into it.
+TEST(Beginner, FinishesThoughTheWindowChangesShapeAfterEveryHand) {
+    Play play({.size = {1560, 720}});
+    Beginner child(play);
+    play.reach_menu();
+    int hands = 0;
+    while (hands < 80 && tutorial_stage() != Tutorial::tips) {
+        ASSERT_TRUE(child.follows_next_hand(Tutorial::tips)) << whereabouts();
+        EXPECT_TRUE(view().port().contains(child.hand_start)) << whereabouts();
+        const Vec2 window = ++hands % 2 ? Vec2{1024, 768} : Vec2{1560, 720};
+        resize_window(window);
+        play.step();
+        EXPECT_EQ(view().port_size, window) << whereabouts();
+    }
+    EXPECT_EQ(tutorial_stage(), Tutorial::tips);
 }
 
 TEST(Beginner, FinishesAfterQuittingInEveryStage) {

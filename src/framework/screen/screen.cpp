@@ -8,8 +8,6 @@
 #include "engine/world/view.hpp"
 #include "framework/globals.hpp"
 #include "framework/helpers/log.hpp"
-#include "framework/rooms/rooms.hpp"
-#include "framework/saves/hotel_state.hpp"
 
 namespace {
 
@@ -118,9 +116,6 @@ Vec2 standard_coords_to_GUI(Vec2 point) {
 }
 
 void refit_view() {
-    // The lessons hold a suite's view still and lay their things out in it, so until the tutorial is over a suite
-    // keeps the view that it began with.
-    if (in_room(rm_debug_house_loading) && !tutorial_over()) return;
     const Vec2 interface_before = view().interface_size;
     const Vec2 margin_before = design_margin();
     setup_view();

@@ -31,8 +31,7 @@ Vec2 GUI_to_standard_coords(Vec2 point);
 Vec2 standard_coords_to_GUI(Vec2 point);
 
 /// A window that changes shape while a scene runs gets the view that the scene's set-up would give it. What keeps to
-/// an edge moves with that edge: the buttons that `align_ui` pushed out, and whatever `keep_to_edges` names. A suite
-/// in the tutorial keeps its view.
+/// an edge moves with that edge: the buttons that `align_ui` pushed out, and whatever `keep_to_edges` names.
 void refit_view();
 /// Per axis, 0 keeps the interface element where it is, from the left or top; 1 moves it with the right or bottom
 /// edge; 0.5 keeps it in the middle.

@@ -137,11 +137,12 @@ void obj_pers::do_idle_move() {
     add_move(stroll_target(rounded(x), rounded(l_brdr), rounded(r_brdr)), Queueing::append, plan_stroll_event);
 }
 
-/// A guest with a wish follows the view. One that is left far behind skips to just outside it, even out of bed.
-void obj_pers::keep_in_view() {
-    const double left = global().view_x;
-    const double right = global().view_x_2;
-    const double just_outside = clamp(x, left - 230, right + 230);
+void obj_pers::keep_within(double left, double right) {
+    if (ignor) return;
+    // Far enough behind not to be seen, however it stands.
+    constexpr double out_of_sight = 380;
+    constexpr double way_in = 50;
+    const double just_outside = clamp(x, left - out_of_sight, right + out_of_sight);
     const bool is_far = x != just_outside;
 
     if (is_far && (cur_state == Posture::lying || is_on_seat()) && !is_asleep()) {
@@ -150,9 +151,9 @@ void obj_pers::keep_in_view() {
         tar_x = x;
     }
     if (cur_state == Posture::carried || cur_state == Posture::lying) return;
-    if (tar_x >= left + 150 && tar_x <= right - 150) return;
+    if (tar_x >= left && tar_x <= right) return;
 
-    tar_x = clamp(tar_x, left + 200, right - 200);
+    tar_x = clamp(tar_x, left + way_in, right - way_in);
     if (is_far) {
         set_position({just_outside, floor_line()});
         depth = floor_depth();
@@ -204,7 +205,9 @@ void obj_pers::on_step() {
     if (pressed) watch_press();
     if (hold_item_id) count_down_hold();
     if (dragged) follow_finger();
-    if (the<obj_wish>() && !ignor) keep_in_view();
+    // A guest with a wish follows the view.
+    constexpr double margin = 150;
+    if (the<obj_wish>()) keep_within(global().view_x + margin, global().view_x_2 - margin);
     if (to_invis) fade_out();
 }
 

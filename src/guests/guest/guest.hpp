@@ -47,6 +47,9 @@ public:
     /// Raises the suite's mood at once, and lets as many hearts fly out: from above its head, or from a point.
     void spawn_hearts(int count) { spawn_hearts(count, position(), true); }
     void spawn_hearts(int count, Vec2 from, bool above);
+    /// Unless its mouth is full, it walks back a little way into that stretch of the suite once it would stand outside
+    /// it. One that is left far behind skips to just out of sight, even out of bed.
+    void keep_within(double left, double right);
 
     void on_create() override;
     void on_press() override;
@@ -77,7 +80,6 @@ private:
     bool is_standing_idle() const;
     void do_idle_anim();
     void do_idle_move();
-    void keep_in_view();
     void fade_out();
 
     // tasks.cpp

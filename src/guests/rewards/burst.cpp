@@ -1,8 +1,13 @@
 #include "guests/rewards/burst.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/random.hpp"
 #include "framework/globals.hpp"
+#include "framework/saves/hotel_state.hpp"
 #include "guests/rewards/pickups.hpp"
+#include "hotel/floor/camera.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/placement/geometry.hpp"
 #include "items/placement/placement.hpp"
@@ -24,6 +29,20 @@ void add_spots_in(const Polygon& zone, Vec2 around, std::vector<Vec2>& spots) {
             if (box.contains(spot) && ray_cast(far_away, spot, zone)) spots.push_back(spot);
         }
     }
+}
+
+/// Scrolling is refused during the lessons, so there they land where the view will show them, while there is room.
+/// After the tutorial none are picked out.
+std::vector<Vec2> spots_in_sight(const std::vector<Vec2>& spots) {
+    const camera* view_camera = the<camera>();
+    if (tutorial_over() || !view_camera) return {};
+    // Whole, and with the hand that points just above them.
+    constexpr double margin = 40;
+    const Rect seen = view_camera->resting_view().grown({-margin, 0});
+    std::vector<Vec2> picked;
+    std::ranges::copy_if(spots, std::back_inserter(picked),
+                         [&](Vec2 spot) { return spot.x >= seen.left && spot.x <= seen.right; });
+    return picked;
 }
 
 std::vector<Vec2> find_spots(Vec2 around) {
@@ -62,7 +81,8 @@ int RewardBurst::release_coin() {
 
 std::optional<Vec2> RewardBurst::take_spot(const Batch& batch) {
     if (batch.left <= 0 || spawn_p.empty()) return std::nullopt;
-    const Vec2 spot = dice().pick(spawn_p);
+    const std::vector<Vec2> in_sight = spots_in_sight(spawn_p);
+    const Vec2 spot = dice().pick(in_sight.empty() ? spawn_p : in_sight);
     const Rect taken = Rect::centred(spot, both(2 * elbow_room));
     std::erase_if(spawn_p, [&](Vec2 other) { return taken.contains(other); });
     return spot;

@@ -8,6 +8,9 @@
 /// Hearts and coins that fly out of one point, one by one, to free spots on the furniture around it.
 class RewardBurst {
 public:
+    /// None lands farther than this to either side of the point that it flies round.
+    static constexpr double reach = 200;
+
     /// Looks for spots on both sides of `around`. Hearts of the last burst that have not come out never will.
     void start(int hearts, Vec2 origin, Vec2 around);
     void add_coins(int count) { coins_ = {count, count}; }

@@ -8,6 +8,8 @@ public:
     virtual void collect() = 0;
     /// What a sweeping finger has to come near.
     virtual Vec2 middle() const { return position(); }
+    /// Where it is flying to, or lies.
+    Vec2 landing_place() const { return end_point_; }
 
     void on_create() override;
     void on_press() override;

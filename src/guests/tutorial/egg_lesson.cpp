@@ -85,7 +85,14 @@ static_assert(std::size(egg_steps) == egg_step::count);
 
 }  // namespace
 
-const Lesson egg_lesson{.prepare = prepare_eggs, .steps = egg_steps, .first_hint = 2, .repeat = 4};
+const Lesson egg_lesson{
+    .prepare = prepare_eggs,
+    .steps = egg_steps,
+    .first_hint = 2,
+    .repeat = 4,
+    .things = boxes_of<obj_item_fridge, obj_item_interact_eggs_pack, obj_item_interact_egg, obj_item_interact_pan,
+                       obj_item_stove, obj_item_interact_fried_egg>,
+};
 
 void tell_tutorial_guide_has_closed() {
     if (!in_lesson(Tutorial::eggs)) return;

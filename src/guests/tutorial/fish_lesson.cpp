@@ -32,4 +32,10 @@ constexpr Step fish_steps[]{show_feeding, show_first_hearts};
 
 }  // namespace
 
-const Lesson fish_lesson{.prepare = prepare_fish, .steps = fish_steps, .first_hint = 7, .repeat = 6};
+const Lesson fish_lesson{
+    .prepare = prepare_fish,
+    .steps = fish_steps,
+    .first_hint = 7,
+    .repeat = 6,
+    .things = boxes_of<obj_item_interact_fish_food, obj_item_interact_aquarium_test_futniture>,
+};

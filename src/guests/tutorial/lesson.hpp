@@ -1,12 +1,14 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "guests/wishes/scenario_controller.hpp"
 #include "items/tutorial_steps.hpp"
 
 using Script = obj_scenario_controller;
 using Step = void (*)(Script&);
+using Boxes = std::vector<Rect>;
 
 /// A list of steps, one of which runs whenever the tutorial's alarm rings. Most only show a hand: it is the thing under
 /// that hand that moves the step on when the child does as shown, or back when the child undoes it.
@@ -16,6 +18,9 @@ struct Lesson {
     /// Seconds to the first step, and from any step to its next run unless it says otherwise.
     double first_hint;
     double repeat;
+    /// Round what its hands point at and lead to in the room, and what the child may put down on the way, in the
+    /// order of its steps. Scrolling is refused, so a window that changes shape must still show them.
+    Boxes (*things)();
 };
 
 extern const Lesson fish_lesson;
@@ -38,6 +43,16 @@ void point_at_the(Script& /*script*/) {
 void show_drag(const Instance* from, const Instance* onto, double time, Vec2 offset = {});
 /// False when no heart is left.
 bool show_heart_tour(Script& script);
+
+/// Round every instance of those kinds.
+template <class... Kinds>
+Boxes boxes_of() {
+    Boxes boxes;
+    (..., [&] {
+        for (const Kinds& thing : each<Kinds>()) boxes.push_back(thing.box());
+    }());
+    return boxes;
+}
 
 // The guest
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "guests/hints/hints.hpp"
 #include "guests/tutorial/lesson.hpp"
 #include "hotel/painting/paint_buttons.hpp"
@@ -85,6 +88,16 @@ void point_at_wished_skin(Script& /*script*/) {
     }
 }
 
+/// The sofa, and the buttons that a tap on it brings up.
+Boxes sofa_and_its_buttons() {
+    Boxes boxes;
+    for (const obj_item& piece : each<obj_item_furniture>()) {
+        if (piece.data.paint_info().item() == sofa_paint_set) boxes.push_back(piece.box());
+    }
+    std::ranges::copy(boxes_of<obj_item_btn>(), std::back_inserter(boxes));
+    return boxes;
+}
+
 void end_lesson_after_hearts(Script& script) {
     if (!show_heart_tour(script)) script.next_ftue();
 }
@@ -108,5 +121,17 @@ static_assert(std::size(skin_steps) == skin_step::count);
 
 }  // namespace
 
-const Lesson paint_lesson{.prepare = prepare_paint, .steps = paint_steps, .first_hint = 4, .repeat = 4};
-const Lesson skin_lesson{.prepare = prepare_skin, .steps = skin_steps, .first_hint = 4, .repeat = 4};
+const Lesson paint_lesson{
+    .prepare = prepare_paint,
+    .steps = paint_steps,
+    .first_hint = 4,
+    .repeat = 4,
+    .things = sofa_and_its_buttons,
+};
+const Lesson skin_lesson{
+    .prepare = prepare_skin,
+    .steps = skin_steps,
+    .first_hint = 4,
+    .repeat = 4,
+    .things = sofa_and_its_buttons,
+};

@@ -1,7 +1,13 @@
 #include "guests/tutorial/tutorial.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "framework/upcalls.hpp"
+#include "guests/guest/guest.hpp"
+#include "guests/rewards/pickups.hpp"
 #include "guests/tutorial/lesson.hpp"
+#include "hotel/floor/camera.hpp"
 
 namespace {
 
@@ -16,6 +22,19 @@ const Lesson* present_lesson() {
     }
 }
 
+/// The hearts come first, as they are what the hand points at while there are any, and the guest last, as it can walk.
+Boxes what_to_keep_in_view(const Lesson& lesson, const obj_pers* guest) {
+    Boxes boxes;
+    for (const obj_heart& heart : each<obj_heart>()) {
+        const Vec2 ends[]{heart.position(), heart.landing_place()};
+        boxes.push_back(Rect::around(ends));
+    }
+    std::ranges::copy(lesson.things(), std::back_inserter(boxes));
+    // Most hearts come out of the guest, to either side.
+    if (guest) boxes.push_back(Rect::centred({guest->tar_x, guest->y}, {2 * RewardBurst::reach, 0}));
+    return boxes;
+}
+
 }  // namespace
 
 void prepare_tutorial_stage(obj_scenario_controller& controller) {
@@ -24,6 +43,17 @@ void prepare_tutorial_stage(obj_scenario_controller& controller) {
     lesson->prepare(controller);
     send_event("other", "new_ftue", "start", static_cast<int>(tutorial_stage()));
     ring_in(controller, lesson->first_hint);
+}
+
+void keep_lesson_in_view() {
+    const Lesson* lesson = present_lesson();
+    camera* view_camera = the<camera>();
+    if (!lesson || !view_camera) return;
+    obj_pers* guest = the<obj_pers>();
+    view_camera->bring_into_view(what_to_keep_in_view(*lesson, guest));
+    if (!guest) return;
+    const Rect resting = view_camera->resting_view();
+    guest->keep_within(resting.left + RewardBurst::reach, resting.right - RewardBurst::reach);
 }
 
 void run_tutorial_step(obj_scenario_controller& controller) {

@@ -71,6 +71,12 @@ void show_list_hearts(Script& script) {
     if (!show_heart_tour(script)) go_to_next_tutorial_step(1.0 / frames_per_second);
 }
 
+Boxes board_and_free_wall() {
+    Boxes boxes = boxes_of<obj_item_wish_list>();
+    boxes.push_back(Rect::centred(free_wall, {}));
+    return boxes;
+}
+
 void end_lesson(Script& script) {
     script.next_ftue();
 }
@@ -83,4 +89,10 @@ static_assert(std::size(wish_list_steps) == list_step::count);
 
 }  // namespace
 
-const Lesson wish_list_lesson{.prepare = prepare_wish_list, .steps = wish_list_steps, .first_hint = 2, .repeat = 4};
+const Lesson wish_list_lesson{
+    .prepare = prepare_wish_list,
+    .steps = wish_list_steps,
+    .first_hint = 2,
+    .repeat = 4,
+    .things = board_and_free_wall,
+};

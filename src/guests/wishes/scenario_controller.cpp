@@ -61,6 +61,10 @@ void obj_scenario_controller::on_alarm(int index) {
     if (tutorial_over()) alarm[poll_alarm] = poll_interval;
 }
 
+void obj_scenario_controller::on_window_resize() {
+    if (!tutorial_over()) keep_lesson_in_view();
+}
+
 void obj_scenario_controller::on_key_pressed(Key key) {
     if (key == Key::digit7) alarm[poll_alarm] = seconds(1);
 }

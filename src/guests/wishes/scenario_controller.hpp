@@ -31,6 +31,8 @@ public:
     void on_create() override;
     void on_alarm(int index) override;
     void on_key_pressed(Key key) override;
+    /// The camera, which is older, has fitted the view to the window by then.
+    void on_window_resize() override;
 
 private:
     enum class Verdict { none, close, right };

@@ -48,12 +48,39 @@ void camera::on_create() {
 }
 
 void camera::on_window_resize() {
-    if (!tutorial_over()) return;
     const double looked_at = camera_offset_x + start_cam_size.x * (1 + plus_scale) / 2;
     fit_to_view();
     update_scroll_bounds();
     camera_offset_x = clamp(looked_at - global().game_width / 2, camera_min, camera_max);
     set_view_box(Rect::at({camera_offset_x, camera_offset_y}, view().camera.size()));
+}
+
+Rect camera::resting_view() const {
+    double left = camera_offset_x;
+    for (double speed = velocity * inertia; std::abs(speed) >= 0.1; speed *= inertia) left += speed;
+    // It zooms round its middle.
+    const Vec2 middle{clamp(left, camera_min, camera_max) + view().camera.width() / 2, cameraY_start};
+    const Vec2 extra = global().game_size() * (takes_in_storey() ? max_scale_y : 0);
+    const Vec2 size = global().game_size() + extra;
+    const Vec2 corner{clamp(middle.x - size.x / 2, camera_min, camera_max - extra.x),
+                      clamp(middle.y - size.y / 2, camera_minY, camera_maxY - extra.y)};
+    return Rect::at(corner, size);
+}
+
+void camera::bring_into_view(std::span<const Rect> boxes) {
+    const Rect resting = resting_view();
+    // Whatever the zoom, this much round the middle shows.
+    const double width = std::min(resting.width(), view().camera.width());
+    std::optional<Rect> held;
+    for (const Rect& box : boxes) {
+        const Rect together = held ? joined(*held, box) : box;
+        if (together.width() <= width) held = together;
+    }
+    if (!held) return;
+    const double left = resting.centre().x - width / 2;
+    const double shift = clamp(left, held->right - width, held->left) - left;
+    camera_offset_x += shift;
+    set_view_box(view().camera.moved({shift, 0}));
 }
 
 void camera::fit_to_view() {
@@ -147,10 +174,13 @@ void camera::glide() {
     camera_offset_y = mix(camera_offset_y, cameraY_start - view().camera.height() / 2, inertia / 10);
 }
 
+bool camera::takes_in_storey() {
+    return global().hotel_data.flag("camera_mode");
+}
+
 void camera::zoom() {
     constexpr double pace = 0.08;
-    // On, the view takes in the whole storey.
-    const bool bol_bbol = global().hotel_data.flag("camera_mode");
+    const bool bol_bbol = takes_in_storey();
     plus_scale = bol_bbol ? std::min(plus_scale + pace, max_scale_y) : std::max(plus_scale - pace, 0.0);
 
     const Vec2 extra = global().game_size() * plus_scale;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "framework/touch/touch_target.hpp"
 
@@ -36,6 +37,12 @@ public:
     void check_scroll_room(double left, double right, bool& pickuped_in_scroll_zone);
     /// Makes that the game's size and the view's, around the view's centre.
     void change_view(Vec2 size);
+    /// What the view will show once its glide and its zoom have died away.
+    Rect resting_view() const;
+    /// Shifts the view, by as little as it can and wherever its glide takes it, so that it comes to rest round the
+    /// first box and as many of the later ones as fit beside it, and shows them while it zooms. Only their extent
+    /// across the suite counts.
+    void bring_into_view(std::span<const Rect> boxes);
 
     void on_create() override;
     /// Looks where it looked before, at the size that the window now gives.
@@ -53,6 +60,8 @@ private:
     void follow_finger();
     void glide();
     void zoom();
+    /// In camera mode, the view zooms out to show the whole height of the storey.
+    static bool takes_in_storey();
     void zoom_with_wheel();
     void pan_with_mouse();
 

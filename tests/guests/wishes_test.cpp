@@ -1,5 +1,6 @@
 #include <set>
 
+#include "drive/commands.hpp"
 #include "framework/globals.hpp"
 #include "framework/upcalls.hpp"
 #include "framework/widgets/screen_locker.hpp"
@@ -51,6 +52,27 @@ TEST_F(Rewards, HeartsLandApartAndMoveTheGaugeAsTheyAreSweptUp) {
     play.release();
     play.step(21);
     EXPECT_EQ(shown_mood(), 60);
+}
+
+struct WideRewards : Visit {
+    WideRewards() : Visit({.size = {1560, 720}}) {}
+};
+
+/// Scrolling is refused in the lessons, so there hearts land in view, also those of a guest who is still on its way
+/// back into a window that has narrowed.
+TEST_F(WideRewards, InALessonHeartsLandWhereTheChildCanSeeThem) {
+    enter();
+    set_tutorial_stage(Tutorial::fish);
+    resize_window({1024, 768});
+    play.step();
+    guest().x = view().camera.right + 60;
+    guest().add_move(view().camera.right - 250);
+    guest().spawn_hearts(10);
+    play.step(seconds(5));
+    ASSERT_EQ(each<obj_heart>().count(), 10);
+    for (const obj_heart& heart : each<obj_heart>()) {
+        EXPECT_TRUE(view().port().contains(pixel(heart.position() - Vec2{0, 30}))) << heart.x;
+    }
 }
 
 TEST_F(Rewards, HeartsLeftLyingStillCountAndCoinsDoNot) {

@@ -1,8 +1,5 @@
 #include "guests/rewards/burst.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 #include "engine/core/random.hpp"
 #include "framework/globals.hpp"
 #include "framework/saves/hotel_state.hpp"
@@ -31,21 +28,25 @@ void add_spots_in(const Polygon& zone, Vec2 around, std::vector<Vec2>& spots) {
     }
 }
 
-/// Scrolling is refused during the lessons, so there they land where the view will show them, while there is room.
-/// After the tutorial none are picked out.
-std::vector<Vec2> spots_in_sight(const std::vector<Vec2>& spots) {
+/// Scrolling is refused during the lessons, so there they land where the view will show them; none is left out
+/// afterwards.
+std::optional<Rect> lesson_sight() {
     const camera* view_camera = the<camera>();
-    if (tutorial_over() || !view_camera) return {};
+    if (tutorial_over() || !view_camera) return std::nullopt;
     // Whole, and with the hand that points just above them.
     constexpr double margin = 40;
-    const Rect seen = view_camera->resting_view().grown({-margin, 0});
-    std::vector<Vec2> picked;
-    std::ranges::copy_if(spots, std::back_inserter(picked),
-                         [&](Vec2 spot) { return spot.x >= seen.left && spot.x <= seen.right; });
-    return picked;
+    return view_camera->resting_view().grown({-margin, 0});
+}
+
+bool is_across(const Rect& area, Vec2 spot) {
+    return spot.x >= area.left && spot.x <= area.right;
 }
 
 std::vector<Vec2> find_spots(Vec2 around) {
+    // Then round the nearest point from which they all land in sight.
+    if (const std::optional<Rect> sight = lesson_sight()) {
+        around.x = clamp(around.x, sight->left + RewardBurst::reach, sight->right - RewardBurst::reach);
+    }
     std::vector<Vec2> spots;
     for (const obj_item& piece : each<obj_item_furniture>()) {
         if (piece.is<obj_item_wall>() || std::abs(piece.x - around.x) >= global().game_width) continue;
@@ -62,6 +63,7 @@ std::vector<Vec2> find_spots(Vec2 around) {
 void RewardBurst::start(int hearts, Vec2 origin, Vec2 around) {
     hearts_ = {hearts, hearts};
     origin_ = origin;
+    around_ = around;
     spawn_p = find_spots(around);
 }
 
@@ -80,9 +82,14 @@ int RewardBurst::release_coin() {
 }
 
 std::optional<Vec2> RewardBurst::take_spot(const Batch& batch) {
-    if (batch.left <= 0 || spawn_p.empty()) return std::nullopt;
-    const std::vector<Vec2> in_sight = spots_in_sight(spawn_p);
-    const Vec2 spot = dice().pick(in_sight.empty() ? spawn_p : in_sight);
+    if (batch.left <= 0) return std::nullopt;
+    if (const std::optional<Rect> sight = lesson_sight()) {
+        // The window may have changed shape since the burst began.
+        std::erase_if(spawn_p, [&](Vec2 spot) { return !is_across(*sight, spot); });
+        if (spawn_p.empty()) spawn_p = find_spots(around_);
+    }
+    if (spawn_p.empty()) return std::nullopt;
+    const Vec2 spot = dice().pick(spawn_p);
     const Rect taken = Rect::centred(spot, both(2 * elbow_room));
     std::erase_if(spawn_p, [&](Vec2 other) { return taken.contains(other); });
     return spot;

@@ -11,7 +11,8 @@ public:
     /// None lands farther than this to either side of the point that it flies round.
     static constexpr double reach = 200;
 
-    /// Looks for spots on both sides of `around`. Hearts of the last burst that have not come out never will.
+    /// Looks for spots on both sides of `around`. Hearts of the last burst that have not come out never will. During
+    /// the lessons they land where the view shows them, and look again when the spots there run out.
     void start(int hearts, Vec2 origin, Vec2 around);
     void add_coins(int count) { coins_ = {count, count}; }
 
@@ -31,6 +32,7 @@ private:
     std::optional<Vec2> take_spot(const Batch& batch);
 
     Vec2 origin_;
+    Vec2 around_;
     /// The spots that are still free.
     std::vector<Vec2> spawn_p;
     Batch hearts_;

@@ -41,6 +41,8 @@ void prepare_tutorial_stage(obj_scenario_controller& controller) {
     const Lesson* lesson = present_lesson();
     if (!lesson) return;
     lesson->prepare(controller);
+    // A window that changed shape in an earlier lesson may have left the view elsewhere than this one expects.
+    for (camera& view_camera : each<camera>()) view_camera.bring_into_view(lesson->things());
     send_event("other", "new_ftue", "start", static_cast<int>(tutorial_stage()));
     ring_in(controller, lesson->first_hint);
 }

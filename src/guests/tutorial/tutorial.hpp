@@ -2,7 +2,7 @@
 
 class obj_scenario_controller;
 
-/// Sets the scene for the stage that the tutorial has just reached.
+/// Sets the scene for the stage that the tutorial has just reached, with its things in view.
 void prepare_tutorial_stage(obj_scenario_controller& controller);
 /// Shows the hint for the present step, or plays the step itself.
 void run_tutorial_step(obj_scenario_controller& controller);

@@ -181,6 +181,63 @@ void add_showing(const DrawList::Draw& draw, std::span<const TexelBox> texels, s
     }
 }
 
+/// Where a draw hides whatever lies under it, in texels of its target: a picture from a file, opaque there, drawn
+/// over it in one upright quad. Empty where it hides nothing.
+TexelBox hidden_by(const DrawList::Draw& draw) {
+    const Batch& batch = draw.batch;
+    const Texture* picture = batch.texture.get();
+    const std::vector<Vertex>& v = batch.vertices;
+    if (!picture || picture->png.empty() || !picture->opaque_part || draw.texture_version != picture->version ||
+        batch.state.effect || batch.state.channels != Channels::all || batch.filter > Filter::linear ||
+        !(batch.state.blend == blends::normal || batch.state.blend == blends::off) || v.size() != 6) {
+        return {};
+    }
+    if (std::ranges::any_of(v, [](const Vertex& vertex) { return vertex.color[3] != 255; })) return {};
+    // The quad's corners: top left, top right, bottom left and bottom right, as a strip of two triangles.
+    const Vertex& first = v[0];
+    const Vertex& last = v[5];
+    const bool is_upright = v[1].y == first.y && v[1].v == first.v && v[2].x == first.x && v[2].u == first.u &&
+                            v[1].x == last.x && v[1].u == last.u && v[2].y == last.y && v[2].v == last.v;
+    if (!is_upright || first.u == last.u || first.v == last.v) return {};
+
+    // A filter, and unpacking the picture more coarsely, each reach a few texels into the opaque part.
+    const Vec2 size = picture->size();
+    const Rect opaque = picture->opaque_part->grown(both(-3 / picture->stored_density()));
+    const auto u_of = [&](double x) {
+        return std::clamp(x / size.x, std::min(first.u, last.u) * 1.0, std::max(first.u, last.u) * 1.0);
+    };
+    const auto v_of = [&](double y) {
+        return std::clamp(y / size.y, std::min(first.v, last.v) * 1.0, std::max(first.v, last.v) * 1.0);
+    };
+    const auto at = [&](double u, double w) {
+        return Vec2{first.x + (u - first.u) * (last.x - first.x) / (last.u - first.u),
+                    first.y + (w - first.v) * (last.y - first.y) / (last.v - first.v)};
+    };
+    const TexelMap texel(batch.state);
+    const Vec2 one = texel(at(u_of(opaque.left), v_of(opaque.top)));
+    const Vec2 other = texel(at(u_of(opaque.right), v_of(opaque.bottom)));
+    // Only texels that lie wholly inside.
+    TexelBox hidden =
+        box_between(to_int(std::ceil(std::min(one.x, other.x))), to_int(std::ceil(std::min(one.y, other.y))),
+                    to_int(std::floor(std::max(one.x, other.x))), to_int(std::floor(std::max(one.y, other.y))));
+    hidden = common_part(hidden, draw.bounds);
+    if (batch.scissor) hidden = common_part(hidden, *batch.scissor);
+    return is_empty(hidden) ? TexelBox{} : hidden;
+}
+
+/// What is left of a box with a part hidden, where that is a box; else the box as it was.
+std::optional<TexelBox> left_visible(const TexelBox& box, const TexelBox& hidden) {
+    if (is_empty(common_part(box, hidden))) return box;
+    if (hidden.contains(box)) return std::nullopt;
+    const bool spans_across = hidden.x <= box.x && right_of(hidden) >= right_of(box);
+    const bool spans_down = hidden.y <= box.y && bottom_of(hidden) >= bottom_of(box);
+    if (spans_across && hidden.y <= box.y) return box_between(box.x, bottom_of(hidden), right_of(box), bottom_of(box));
+    if (spans_across && bottom_of(hidden) >= bottom_of(box)) return box_between(box.x, box.y, right_of(box), hidden.y);
+    if (spans_down && hidden.x <= box.x) return box_between(right_of(hidden), box.y, right_of(box), bottom_of(box));
+    if (spans_down && right_of(hidden) >= right_of(box)) return box_between(box.x, box.y, hidden.x, bottom_of(box));
+    return box;
+}
+
 bool can_run_together(const Batch& batch, const Batch& next) {
     return !batch.clear_color && !next.clear_color && batch.state == next.state && batch.texture == next.texture &&
            batch.filter == next.filter;
@@ -215,21 +272,30 @@ std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
     }
 
     std::vector<TexelBox> boxes;
+    // For each box, the first of the fresh draws that come after what changed there.
+    std::vector<size_t> later_from;
+    const auto add = [&](TexelBox box, size_t later) {
+        boxes.push_back(box);
+        later_from.push_back(later);
+    };
     // A draw that stays, of a picture drawn into since, shows where the picture changed.
-    const auto pair_up = [&](const Draw& before, const Draw& after) {
-        if (before.texture_version != after.texture_version) add_showing(after, *picture_changes(before, after), boxes);
+    const auto pair_up = [&](const Draw& before, const Draw& after, size_t index) {
+        if (before.texture_version == after.texture_version) return;
+        std::vector<TexelBox> showing;
+        add_showing(after, *picture_changes(before, after), showing);
+        for (const TexelBox& box : showing) add(box, index + 1);
     };
     // What stays the same at either end is drawn in the same order, whatever changed between.
     const size_t shorter = std::min(old.size(), fresh.size());
     size_t same_first = 0;
     for (; same_first < shorter && is_same_draw(old[same_first], fresh[same_first]); ++same_first) {
-        pair_up(old[same_first], fresh[same_first]);
+        pair_up(old[same_first], fresh[same_first], same_first);
     }
     size_t same_last = 0;
     for (; same_last < shorter - same_first &&
            is_same_draw(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last]);
          ++same_last) {
-        pair_up(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last]);
+        pair_up(old[old.size() - 1 - same_last], fresh[fresh.size() - 1 - same_last], fresh.size() - 1 - same_last);
     }
 
     const size_t old_end = old.size() - same_last;
@@ -244,20 +310,42 @@ std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
     };
     for (size_t i = same_first, j = same_first; i < old_end || j < fresh_end;) {
         if (i < old_end && j < fresh_end && is_same_draw(old[i], fresh[j])) {
-            pair_up(old[i++], fresh[j++]);
+            pair_up(old[i++], fresh[j], j);
+            ++j;
             continue;
         }
         const size_t fresh_skip = i < old_end ? distance_to_equal(old[i], fresh, j, fresh_end) : most_skipped;
         const size_t old_skip = j < fresh_end ? distance_to_equal(fresh[j], old, i, old_end) : most_skipped;
         if (fresh_skip < most_skipped && fresh_skip <= old_skip) {
-            for (; !is_same_draw(old[i], fresh[j]); ++j) boxes.push_back(fresh[j].bounds);
+            for (; !is_same_draw(old[i], fresh[j]); ++j) add(fresh[j].bounds, j + 1);
         } else if (old_skip < most_skipped) {
-            for (; !is_same_draw(old[i], fresh[j]); ++i) boxes.push_back(old[i].bounds);
+            for (; !is_same_draw(old[i], fresh[j]); ++i) add(old[i].bounds, j);
         } else {
-            if (i < old_end) boxes.push_back(old[i++].bounds);
-            if (j < fresh_end) boxes.push_back(fresh[j++].bounds);
+            if (i < old_end) add(old[i++].bounds, j);
+            if (j < fresh_end) {
+                add(fresh[j].bounds, j + 1);
+                ++j;
+            }
         }
     }
+    // Draws that stay the same at either end, and hide what lies under them, hide any change made before them.
+    const auto hide_under = [&](size_t index, const Draw& before) {
+        const Draw& draw = fresh[index];
+        if (before.texture_version != draw.texture_version) return;
+        const TexelBox hidden = hidden_by(draw);
+        if (is_empty(hidden)) return;
+        for (size_t k = 0; k < boxes.size();) {
+            const std::optional<TexelBox> left = later_from[k] <= index ? left_visible(boxes[k], hidden) : boxes[k];
+            if (left) {
+                boxes[k++] = *left;
+                continue;
+            }
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(k));
+            later_from.erase(later_from.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    };
+    for (size_t index = 0; index < same_first; ++index) hide_under(index, old[index]);
+    for (size_t back = 0; back < same_last; ++back) hide_under(fresh.size() - 1 - back, old[old.size() - 1 - back]);
     return next.tidied(std::move(boxes));
 }
 

@@ -33,6 +33,25 @@ void AlphaMask::add_rows(const Bitmap& bitmap, TexelBox rows, int top) {
     }
 }
 
+/// Each row is a skyline of opaque columns, and the largest box under it is found in one walk along it.
+void OpaquePart::add_row(const std::uint8_t* row) {
+    const int width = static_cast<int>(heights_.size()) - 1;
+    for (int x = 0; x < width; ++x) heights_[x] = row[x * 4 + 3] == 255 ? heights_[x] + 1 : 0;
+    ++rows_;
+    rising_.clear();
+    for (int x = 0; x <= width; ++x) {
+        while (!rising_.empty() && heights_[rising_.back()] >= heights_[x]) {
+            const int height = heights_[rising_.back()];
+            rising_.pop_back();
+            const int left = rising_.empty() ? 0 : rising_.back() + 1;
+            if (std::int64_t{height} * (x - left) > std::int64_t{largest_.width} * largest_.height) {
+                largest_ = {left, rows_ - height, x - left, height};
+            }
+        }
+        rising_.push_back(x);
+    }
+}
+
 bool weight_by_alpha(Bitmap& bitmap, TexelBox frame) {
     bool is_opaque = true;
     for (int y = 0; y < frame.height; ++y) {

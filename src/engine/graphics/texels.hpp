@@ -23,6 +23,23 @@ private:
     std::vector<std::uint64_t> bits_;
 };
 
+/// The largest box of opaque texels in a picture whose rows come from the top, one at a time.
+class OpaquePart {
+public:
+    explicit OpaquePart(int width) : heights_(width + 1) {}
+
+    void add_row(const std::uint8_t* row);
+    /// In texels; empty when no texel is opaque.
+    TexelBox largest() const { return largest_; }
+
+private:
+    /// For each column, how many rows up to this one are opaque there; a last one of none closes every run.
+    std::vector<int> heights_;
+    std::vector<int> rising_;
+    int rows_ = 0;
+    TexelBox largest_;
+};
+
 /// True when the frame is all opaque, and so was left as it is.
 bool weight_by_alpha(Bitmap& bitmap, TexelBox frame);
 void straighten_alpha(Bitmap& bitmap);

@@ -50,6 +50,8 @@ struct Texture {
     int coarse_frames = 0;
     /// Of a picture that is unpacked more coarsely than its file, because it is drawn smaller; else 0.
     double unpacked_density = 0;
+    /// Of a picture from a file, once unpacked: in units, a box where every texel is opaque. Null if none is known.
+    std::optional<Rect> opaque_part;
     /// Null while every texel counts as covered, or nobody has asked.
     std::shared_ptr<const AlphaMask> mask;
     std::unique_ptr<TextureStorage> storage;

@@ -225,17 +225,71 @@ TexelBox hidden_by(const DrawList::Draw& draw) {
     return is_empty(hidden) ? TexelBox{} : hidden;
 }
 
-/// What is left of a box with a part hidden, where that is a box; else the box as it was.
-std::optional<TexelBox> left_visible(const TexelBox& box, const TexelBox& hidden) {
-    if (is_empty(common_part(box, hidden))) return box;
-    if (hidden.contains(box)) return std::nullopt;
-    const bool spans_across = hidden.x <= box.x && right_of(hidden) >= right_of(box);
-    const bool spans_down = hidden.y <= box.y && bottom_of(hidden) >= bottom_of(box);
-    if (spans_across && hidden.y <= box.y) return box_between(box.x, bottom_of(hidden), right_of(box), bottom_of(box));
-    if (spans_across && bottom_of(hidden) >= bottom_of(box)) return box_between(box.x, box.y, right_of(box), hidden.y);
-    if (spans_down && hidden.x <= box.x) return box_between(right_of(hidden), box.y, right_of(box), bottom_of(box));
-    if (spans_down && right_of(hidden) >= right_of(box)) return box_between(box.x, box.y, hidden.x, bottom_of(box));
-    return box;
+/// What is left of a box with a part hidden: up to four boxes around that part.
+std::vector<TexelBox> left_visible(const TexelBox& box, const TexelBox& hidden) {
+    const TexelBox both = common_part(box, hidden);
+    if (is_empty(both)) return {box};
+    const std::array pieces{box_between(box.x, box.y, right_of(box), both.y),
+                            box_between(box.x, bottom_of(both), right_of(box), bottom_of(box)),
+                            box_between(box.x, both.y, both.x, bottom_of(both)),
+                            box_between(right_of(both), both.y, right_of(box), bottom_of(both))};
+    std::vector<TexelBox> left;
+    std::ranges::copy_if(pieces, std::back_inserter(left), [](const TexelBox& piece) { return !is_empty(piece); });
+    return left;
+}
+
+/// A part of the target that may come out otherwise, and the first of the fresh draws that come after what changed
+/// there.
+struct Change {
+    TexelBox box;
+    size_t later_from = 0;
+};
+
+/// A draw that stays the same, and where it hides all that was drawn before it.
+struct Cover {
+    size_t index = 0;
+    TexelBox hidden;
+};
+
+/// Cuts out of each change what a later cover hides, where that leaves no more than so many pieces of it, and each
+/// piece beyond the first saves a good part of it: more boxes cost more batches.
+void hide(std::vector<Change>& changes, std::span<const Cover> covers, size_t most_pieces) {
+    const auto is_worth_it = [&](const TexelBox& box, const std::vector<TexelBox>& pieces) {
+        if (pieces.size() <= 1) return true;
+        std::int64_t left = 0;
+        for (const TexelBox& piece : pieces) left += area_of(piece);
+        return pieces.size() <= most_pieces &&
+               4 * (area_of(box) - left) >= area_of(box) * static_cast<std::int64_t>(pieces.size() - 1);
+    };
+    for (const Cover& cover : covers) {
+        std::vector<Change> left;
+        for (const Change& change : changes) {
+            const std::vector<TexelBox> pieces =
+                change.later_from <= cover.index ? left_visible(change.box, cover.hidden) : std::vector{change.box};
+            if (!is_worth_it(change.box, pieces)) {
+                left.push_back(change);
+                continue;
+            }
+            for (const TexelBox& piece : pieces) left.push_back({piece, change.later_from});
+        }
+        changes = std::move(left);
+    }
+}
+
+/// A box joined of several is hidden only by what comes after all of them.
+void join_near(std::vector<Change>& changes) {
+    for (bool joined_any = true; joined_any;) {
+        joined_any = false;
+        for (size_t i = 0; i < changes.size() && !joined_any; ++i) {
+            for (size_t j = i + 1; j < changes.size() && !joined_any; ++j) {
+                if (!is_near(changes[i].box, changes[j].box)) continue;
+                changes[i] = {joined(changes[i].box, changes[j].box),
+                              std::max(changes[i].later_from, changes[j].later_from)};
+                changes.erase(changes.begin() + static_cast<std::ptrdiff_t>(j));
+                joined_any = true;
+            }
+        }
+    }
 }
 
 bool can_run_together(const Batch& batch, const Batch& next) {
@@ -271,12 +325,10 @@ std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
         return {whole};
     }
 
-    std::vector<TexelBox> boxes;
-    // For each box, the first of the fresh draws that come after what changed there.
-    std::vector<size_t> later_from;
+    std::vector<Change> changes;
     const auto add = [&](TexelBox box, size_t later) {
-        boxes.push_back(box);
-        later_from.push_back(later);
+        box = common_part(box, whole);
+        if (!is_empty(box)) changes.push_back({box, later});
     };
     // A draw that stays, of a picture drawn into since, shows where the picture changed.
     const auto pair_up = [&](const Draw& before, const Draw& after, size_t index) {
@@ -328,41 +380,26 @@ std::vector<TexelBox> DrawList::changes_to(const DrawList& next) const {
             }
         }
     }
-    // Draws that stay the same at either end, and hide what lies under them, hide any change made before them.
-    const auto hide_under = [&](size_t index, const Draw& before) {
-        const Draw& draw = fresh[index];
-        if (before.texture_version != draw.texture_version) return;
-        const TexelBox hidden = hidden_by(draw);
-        if (is_empty(hidden)) return;
-        for (size_t k = 0; k < boxes.size();) {
-            const std::optional<TexelBox> left = later_from[k] <= index ? left_visible(boxes[k], hidden) : boxes[k];
-            if (left) {
-                boxes[k++] = *left;
-                continue;
-            }
-            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(k));
-            later_from.erase(later_from.begin() + static_cast<std::ptrdiff_t>(k));
-        }
+    // Draws that stay the same at either end, and hide what lies under them, hide any change made before them. Cut
+    // into pieces, a box would be joined again to those beside it, so it is cut so only once joined.
+    std::vector<Cover> covers;
+    const auto add_cover = [&](size_t index, const Draw& before) {
+        const TexelBox hidden =
+            before.texture_version == fresh[index].texture_version ? hidden_by(fresh[index]) : TexelBox{};
+        if (!is_empty(hidden)) covers.push_back({index, hidden});
     };
-    for (size_t index = 0; index < same_first; ++index) hide_under(index, old[index]);
-    for (size_t back = 0; back < same_last; ++back) hide_under(fresh.size() - 1 - back, old[old.size() - 1 - back]);
+    for (size_t index = 0; index < same_first; ++index) add_cover(index, old[index]);
+    for (size_t back = same_last; back > 0; --back) add_cover(fresh.size() - back, old[old.size() - back]);
+    hide(changes, covers, 1);
+    join_near(changes);
+    hide(changes, covers, 4);
+
+    std::vector<TexelBox> boxes;
+    for (const Change& change : changes) boxes.push_back(change.box);
     return next.tidied(std::move(boxes));
 }
 
 std::vector<TexelBox> DrawList::tidied(std::vector<TexelBox> boxes) const {
-    for (TexelBox& box : boxes) box = common_part(box, whole_);
-    std::erase_if(boxes, is_empty);
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < boxes.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < boxes.size() && !merged; ++j) {
-                if (!is_near(boxes[i], boxes[j])) continue;
-                boxes[i] = joined(boxes[i], boxes[j]);
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-            }
-        }
-    }
     if (boxes.size() > most_boxes) {
         TexelBox all = boxes.front();
         for (const TexelBox& box : boxes) all = joined(all, box);
@@ -375,9 +412,19 @@ std::vector<TexelBox> DrawList::tidied(std::vector<TexelBox> boxes) const {
 }
 
 std::vector<Batch> DrawList::batches_within(TexelBox box, size_t from) const {
+    const std::span<const Draw> drawn = std::span(draws_).subspan(std::min(from, draws_.size()));
+    // A draw wholly hidden in the box by a later one need not be drawn.
+    std::vector<TexelBox> hidden_after(drawn.size() + 1);
+    for (size_t i = drawn.size(); i > 0; --i) {
+        const TexelBox hidden = common_part(hidden_by(drawn[i - 1]), box);
+        const bool is_larger = !is_empty(hidden) && area_of(hidden) > area_of(hidden_after[i]);
+        hidden_after[i - 1] = is_larger ? hidden : hidden_after[i];
+    }
     std::vector<Batch> batches;
-    for (const Draw& draw : std::span(draws_).subspan(std::min(from, draws_.size()))) {
-        if (is_empty(common_part(draw.bounds, box))) continue;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Draw& draw = drawn[i];
+        const TexelBox reached = common_part(draw.bounds, box);
+        if (is_empty(reached) || hidden_after[i + 1].contains(reached)) continue;
         if (!batches.empty() && can_run_together(batches.back(), draw.batch)) {
             std::ranges::copy(draw.batch.vertices, std::back_inserter(batches.back().vertices));
             continue;

@@ -654,6 +654,42 @@ TEST_F(GraphicsTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWholeAndAStillOneIs
     for (const TexelBox& part : changed[8].shown) EXPECT_LT(part.width * part.height, 30 * 30);
 }
 
+TEST_F(GraphicsTest, WhatAnOpaquePictureHidesIsNotShownAgainWhenItChanges) {
+    const Image square = red_square();
+    // 80 units across, opaque but for a rim of 5 that fades out.
+    const Image card = as_file(bitmap_of({80, 80}, [](Vec2 p) {
+        const double rim = std::min({p.x, p.y, 80 - p.x, 80 - p.y});
+        return rim >= 5 ? blue : Texel{0, 0, static_cast<int>(255 * rim / 5), static_cast<int>(255 * rim / 5)};
+    }));
+    // The square moves under the card's opaque middle, out beside it, and under its rim.
+    const double moments[] = {30, 40, 50, 150, 155, 80, 81};
+    const auto play = [&](bool redraws_all) {
+        graphics().set_redraws_all(redraws_all);
+        graphics().set_window_keeps_picture(true);
+        graphics().forget_shown();
+        std::vector<std::pair<std::vector<std::uint8_t>, bool>> seen;
+        for (const double square_at : moments) {
+            graphics().begin_room_pass({0, 0, 200, 100}, colors::white);
+            draw_image(square, {{square_at, 40}, {0.5, 0.5}});
+            graphics().begin_window_pass();
+            draw_image(card, {{10, 10}});
+            graphics().end_frame();
+            const bool is_shown = !graphics().show().empty();
+            seen.emplace_back(window_pixels(), is_shown);
+        }
+        return seen;
+    };
+
+    const auto whole = play(true);
+    const auto changed = play(false);
+    std::vector<bool> shown;
+    for (size_t i = 0; i < std::size(moments); ++i) {
+        EXPECT_TRUE(changed[i].first == whole[i].first) << "frame " << i;
+        shown.push_back(changed[i].second);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, true, true, true}));
+}
+
 TEST_F(GraphicsTest, WhatLiesUnderAThingMovingInEveryFrameIsDrawnAgainAsItWouldBeWhole) {
     const Image square = red_square();
     struct Moment {

@@ -196,8 +196,10 @@ TexelBox hidden_by(const DrawList::Draw& draw) {
     // The quad's corners: top left, top right, bottom left and bottom right, as a strip of two triangles.
     const Vertex& first = v[0];
     const Vertex& last = v[5];
-    const bool is_upright = v[1].y == first.y && v[1].v == first.v && v[2].x == first.x && v[2].u == first.u &&
-                            v[1].x == last.x && v[1].u == last.u && v[2].y == last.y && v[2].v == last.v;
+    const auto is_same = [](const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; };
+    const bool is_upright = is_same(v[3], v[1]) && is_same(v[4], v[2]) && v[1].y == first.y && v[1].v == first.v &&
+                            v[2].x == first.x && v[2].u == first.u && v[1].x == last.x && v[1].u == last.u &&
+                            v[2].y == last.y && v[2].v == last.v;
     if (!is_upright || first.u == last.u || first.v == last.v) return {};
 
     // A filter, and unpacking the picture more coarsely, each reach a few texels into the opaque part.

@@ -12,6 +12,7 @@
 #include "framework/saves/hotel_state.hpp"
 #include "hotel/menu/facade.hpp"
 #include "hotel/menu/menu_scene.hpp"
+#include "hotel/painting/paint_buttons.hpp"
 #include "hotel/painting/paint_screen.hpp"
 #include "items/decorating/paint.hpp"
 #include "support/decorating.hpp"
@@ -107,6 +108,13 @@ void painting(Watched& game) {
     }
     game.release();
     game.watch("painted", 15);
+    // Every part is kept as it is, and the thing shows its new paint in the room.
+    for (int part = 0; the<obj_paint_controller>() && part < 10; ++part) {
+        game.click(*the<obj_paint_btn_accept>());
+        game.step(seconds(1));
+    }
+    ASSERT_EQ(the<obj_paint_controller>(), nullptr);
+    game.watch("painted in the room", 30);
 }
 
 /// The zoom into a suite's window, the change of room, and the way back.

@@ -33,23 +33,44 @@ void AlphaMask::add_rows(const Bitmap& bitmap, TexelBox rows, int top) {
     }
 }
 
-/// Each row is a skyline of opaque columns, and the largest box under it is found in one walk along it.
 void OpaquePart::add_row(const std::uint8_t* row) {
-    const int width = static_cast<int>(heights_.size()) - 1;
-    for (int x = 0; x < width; ++x) heights_[x] = row[x * 4 + 3] == 255 ? heights_[x] + 1 : 0;
-    ++rows_;
-    rising_.clear();
-    for (int x = 0; x <= width; ++x) {
-        while (!rising_.empty() && heights_[rising_.back()] >= heights_[x]) {
-            const int height = heights_[rising_.back()];
-            rising_.pop_back();
-            const int left = rising_.empty() ? 0 : rising_.back() + 1;
-            if (std::int64_t{height} * (x - left) > std::int64_t{largest_.width} * largest_.height) {
-                largest_ = {left, rows_ - height, x - left, height};
-            }
+    const auto is_opaque = [&](int x) { return row[x * 4 + 3] == 255; };
+    int from = middle_[0];
+    int to = from;
+    if (is_opaque(from)) {
+        while (from > 0 && is_opaque(from - 1)) --from;
+        while (++to < width_ && is_opaque(to)) {
         }
-        rising_.push_back(x);
     }
+    runs_.push_back({from, to});
+}
+
+/// Grows from the middle row, a row at a time, to the side that narrows it least.
+TexelBox OpaquePart::largest() const {
+    const int rows = static_cast<int>(runs_.size());
+    if (middle_[1] >= rows) return {};
+    int top = middle_[1];
+    int bottom = top + 1;
+    auto [left, right] = runs_[top];
+    TexelBox best{left, top, right - left, 1};
+    if (right <= left) return {};
+    const auto narrowed = [&](int row) {
+        return std::array{std::max(left, runs_[row][0]), std::min(right, runs_[row][1])};
+    };
+    while (top > 0 || bottom < rows) {
+        const std::array up = top > 0 ? narrowed(top - 1) : std::array{0, 0};
+        const std::array down = bottom < rows ? narrowed(bottom) : std::array{0, 0};
+        const bool goes_up = up[1] - up[0] >= down[1] - down[0];
+        const std::array<int, 2> next = goes_up ? up : down;
+        if (next[1] <= next[0]) break;
+        (goes_up ? top : bottom) += goes_up ? -1 : 1;
+        left = next[0];
+        right = next[1];
+        if (std::int64_t{right - left} * (bottom - top) > std::int64_t{best.width} * best.height) {
+            best = {left, top, right - left, bottom - top};
+        }
+    }
+    return best;
 }
 
 bool weight_by_alpha(Bitmap& bitmap, TexelBox frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/graphics/backend/backend.hpp"
@@ -23,21 +24,22 @@ private:
     std::vector<std::uint64_t> bits_;
 };
 
-/// The largest box of opaque texels in a picture whose rows come from the top, one at a time.
+/// A large box of opaque texels about the middle of a picture whose rows come from the top, one at a time. Each row
+/// is read only as far as it is opaque on either side of the middle, so that a picture that is mostly clear costs
+/// little.
 class OpaquePart {
 public:
-    explicit OpaquePart(int width) : heights_(width + 1) {}
+    OpaquePart(int width, int height) : width_(width), middle_{width / 2, height / 2} {}
 
     void add_row(const std::uint8_t* row);
-    /// In texels; empty when no texel is opaque.
-    TexelBox largest() const { return largest_; }
+    /// In texels; empty when the middle is not opaque.
+    TexelBox largest() const;
 
 private:
-    /// For each column, how many rows up to this one are opaque there; a last one of none closes every run.
-    std::vector<int> heights_;
-    std::vector<int> rising_;
-    int rows_ = 0;
-    TexelBox largest_;
+    int width_;
+    std::array<int, 2> middle_;
+    /// For each row, where it is opaque on either side of the middle column: from and up to.
+    std::vector<std::array<int, 2>> runs_;
 };
 
 /// True when the frame is all opaque, and so was left as it is.

@@ -50,7 +50,7 @@ Unpacked unpack(const Order& order) {
         texels.insert(texels.end(), rows, rows + row_bytes * count);
     };
     std::optional<OpaquePart> opaque;
-    if (order.seeks_opaque_part) opaque.emplace(order.width);
+    if (order.seeks_opaque_part) opaque.emplace(order.width, order.height);
     int rows_seen = 0;
     // Notes where it is opaque before weighting its colours by alpha.
     const auto read_band = [&](Bitmap& band) {

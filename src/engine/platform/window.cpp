@@ -104,12 +104,20 @@ void Window::wait_for_next_frame() {
 /// A window that shows what it showed before is left alone, and the game uses no time on it. Where the platform can
 /// show parts of the back buffer, the buffers are never swapped, and only what changed is drawn and shown.
 void Window::present() {
+    // A software driver sizes the back buffer anew only at a swap: after a resize, parts would be shown from the old
+    // one. So the window is drawn whole and swapped until the size has held for a few frames.
+    constexpr int settling_swaps = 3;
+    if (part_presenter_ && pixel_size() != presented_size_) {
+        presented_size_ = pixel_size();
+        swaps_to_settle_ = settling_swaps;
+    }
+    const bool shows_parts = part_presenter_ && swaps_to_settle_ == 0;
     // The engine is made after the window, so it is told here.
-    graphics().set_window_keeps_picture(static_cast<bool>(part_presenter_));
+    graphics().set_window_keeps_picture(shows_parts);
     const std::vector<TexelBox> changed = graphics().show();
-    if (changed.empty()) return;
-    if (part_presenter_) return part_presenter_.present(changed);
-    SDL_GL_SwapWindow(window_);
+    if (shows_parts) return part_presenter_.present(changed);
+    if (swaps_to_settle_ > 0 && --swaps_to_settle_ == 0) graphics().forget_shown();
+    if (!changed.empty()) SDL_GL_SwapWindow(window_);
 }
 
 void Window::resize(Vec2 size) {

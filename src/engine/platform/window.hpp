@@ -41,6 +41,9 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     PartPresenter part_presenter_;
+    /// The size of the back buffer that parts are shown from, and the swaps still to come before it has one.
+    Vec2 presented_size_;
+    int swaps_to_settle_ = 0;
     /// Which finger each pointer follows.
     std::array<std::optional<std::int64_t>, pointer_count> fingers_;
     bool mouse_is_down_ = false;

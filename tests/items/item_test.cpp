@@ -2,6 +2,7 @@
 #include "engine/graphics/scopes.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/sound/sounds.hpp"
+#include "items/item/item_list.hpp"
 #include "items/item_scene.hpp"
 #include "items/kinds/door.hpp"
 #include "items/kinds/shadow.hpp"
@@ -82,6 +83,26 @@ TEST_F(Spawning, ADestroyedItemLeavesTheFileButARoomsEndDoesNot) {
 
     cube.on_room_end();
     EXPECT_EQ(room->saved().size(), 1);
+}
+
+TEST_F(Spawning, AHoldersListKeepsItsOrderThroughLeavingAndComingBack) {
+    std::vector<obj_item*> cubes;
+    for (int i = 0; i < 6; ++i) cubes.push_back(&add_cube({100.0 + 50 * i, 300}));
+    ItemList list;
+    for (obj_item* cube : cubes) EXPECT_TRUE(list.add(*cube));
+    EXPECT_FALSE(list.add(*cubes[0]));
+    const auto listed = [&] { return still_alive(list.refs()); };
+
+    list.erase(*cubes[1]);
+    EXPECT_EQ(listed(), (std::vector{cubes[0], cubes[2], cubes[3], cubes[4], cubes[5]}));
+    // Most leave, and the list closes up round those that stay.
+    for (const int gone : {0, 3, 4}) list.erase(*cubes[gone]);
+    EXPECT_EQ(listed(), (std::vector{cubes[2], cubes[5]}));
+    EXPECT_FALSE(list.contains(cubes[3]));
+    EXPECT_TRUE(list.add(*cubes[3]));
+    list.erase(*cubes[2]);
+    EXPECT_EQ(listed(), (std::vector{cubes[5], cubes[3]}));
+    EXPECT_TRUE(list.contains(cubes[5]) && list.contains(cubes[3]) && !list.contains(cubes[2]));
 }
 
 class Gestures : public ItemScene {

@@ -45,6 +45,25 @@ TEST(FromTheMenu, AResizedWindowIsFilledAndTheNextDayButtonFollowsItsCorner) {
     }
 }
 
+TEST(FromTheMenu, AQuitPromptStaysInTheMiddleOfAResizedWindowAndItsShadeCoversIt) {
+    Play play({.size = {1280, 720}});
+    play.plant_hotel();
+    play.reach_menu();
+    play.hit_key(Key::backspace);
+    play.step(30);
+    ASSERT_NE(the<obj_dialog_gui>(), nullptr);
+    const obj_dialog_gui& prompt = *the<obj_dialog_gui>();
+    const Vec2 ok_button_offset = the<obj_dialog_gui_btn>()->position() - prompt.position();
+    for (const Vec2 window : {Vec2{1560, 720}, {1024, 768}}) {
+        resize_window(window);
+        play.step();
+        EXPECT_LT(distance(prompt.position(), view().interface_size / 2 + Vec2{0, 5}), tolerance) << window.x;
+        EXPECT_LT(distance(the<obj_dialog_gui_btn>()->position() - prompt.position(), ok_button_offset), tolerance);
+        for (const obj_screen_locker& locker : each<obj_screen_locker>())
+            EXPECT_EQ(locker.scale, view().interface_size);
+    }
+}
+
 TEST(FromTheMenu, TheSettingsButtonBouncesAloneAndFadesToItsScreenUnderTheSameMusic) {
     Play play;
     play.plant_hotel();

@@ -3,6 +3,7 @@
 #include "dialogs/popups/catalogue.hpp"
 #include "engine/graphics/draw.hpp"
 #include "engine/world/view.hpp"
+#include "framework/screen/screen.hpp"
 #include "framework/widgets/screen_locker.hpp"
 
 void obj_dialog_gui_sprite::on_draw_gui() {
@@ -20,6 +21,12 @@ void obj_dialog_gui::on_create() {
 void obj_dialog_gui::init(std::string_view name, OfferCaption caption) {
     set_position(view().interface_size / 2 + Vec2{0, 5});
     build_popup(*this, name, caption);
+    // It and its parts stay in the middle of a window that changes shape; its locker covers the whole of it anyway.
+    constexpr Vec2 middle{0.5, 0.5};
+    keep_to_edges(this, middle);
+    for (Instance* part : created_objects) {
+        if (part && !dynamic_cast<obj_screen_locker*>(part)) keep_to_edges(part, middle);
+    }
 }
 
 void obj_dialog_gui::close_popup(bool report) {

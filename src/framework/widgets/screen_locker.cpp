@@ -23,6 +23,10 @@ void obj_screen_locker::on_press() {
     if (callback) callback();
 }
 
+void obj_screen_locker::on_window_resize() {
+    scale = view().interface_size;
+}
+
 void obj_screen_locker::on_draw() {
     if (shades_room) draw_rect(view().camera, color, shade_alpha);
 }

@@ -25,6 +25,7 @@ public:
     void on_alarm(int) override { destroy_now(); }
     void on_draw() override;
     void on_draw_gui() override;
+    void on_window_resize() override;
 };
 
 obj_screen_locker& create_locker(double depth);

@@ -11,6 +11,7 @@
 #include "framework/globals.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/saves/hotel_state.hpp"
+#include "framework/screen/screen.hpp"
 #include "framework/sound/sound.hpp"
 #include "framework/sound/sounds.hpp"
 #include "framework/upcalls.hpp"
@@ -63,6 +64,9 @@ void obj_day_end_win::on_create() {
     if (!list_guests.empty()) cntr_inc = 1.0 / (mood_level(list_guests.front().mood) + 10);
 
     obj_btn_next = instance_create<obj_day_end_win_btn_next>(position() + Vec2{0, 155}, depth - 1);
+    // Both stay in the middle of a window that changes shape.
+    keep_to_edges(this, {0.5, 0.5});
+    keep_to_edges(obj_btn_next, {0.5, 0.5});
     obj_btn_next->obj = this;
     obj_btn_next->track_back_key = true;
     obj_btn_next->set_image(loadSprite("results/btn_get_reward.png", "spr_day_end_btn_next_1"));

@@ -6,6 +6,7 @@
 #include "engine/world/view.hpp"
 #include "framework/helpers/numbers.hpp"
 #include "framework/images/loading.hpp"
+#include "framework/screen/screen.hpp"
 #include "framework/widgets/popup_button.hpp"
 #include "framework/widgets/screen_locker.hpp"
 #include "guests/hints/hints.hpp"
@@ -61,7 +62,10 @@ void obj_wish_list_dlg::on_create() {
     const auto close_dialog = [dialog = Ref<obj_wish_list_dlg>(this)] {
         if (dialog) dialog->close();
     };
+    constexpr Vec2 middle{0.5, 0.5};
+    keep_to_edges(this, middle);
     auto& button = instance_create<obj_dialog_gui_btn>(position() + Vec2{156, -250}, depth - 1);
+    keep_to_edges(&button, middle);
     button.set_image(loadSprite("UI/reward_change_wish/btn_close.png", "spr_popup_change_wish_close"));
     button.track_back_key = true;
     button.callback = close_dialog;

@@ -17,6 +17,7 @@
 #include "guests/wishes/scenario_controller.hpp"
 #include "hotel/painting/paint_buttons.hpp"
 #include "hotel/tablet/controls.hpp"
+#include "hotel/tablet/icon.hpp"
 #include "hotel/tablet/tablet.hpp"
 #include "household/eggs/egg_box.hpp"
 #include "household/living/aquarium.hpp"
@@ -222,6 +223,35 @@ TEST(Beginner, IsLedOnAfterEverySlipOnASquarerScreen) {
         }
     }
     ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
+}
+
+/// The wish-list lesson hides its hand while a catalogue picture is lifted, so a drag that does not put up the
+/// picture that the hand showed must bring the hand back. In the open catalogue only that picture takes touches; its
+/// neighbour is let take them here, as pictures once did when a resize left them under the bars.
+TEST(Beginner, IsShownTheWayAgainAfterLiftingAnotherPicture) {
+    Play play;
+    Beginner child(play);
+    play.reach_menu();
+    for (int hint = 0; !is_tutorial_at(Tutorial::wish_list, list_step::lift_icon); ++hint) {
+        ASSERT_TRUE(hint < 40 && child.follows_next_hand(Tutorial::over)) << whereabouts();
+    }
+    obj_planshet_icon* other = nullptr;
+    double last_y = 0;
+    ASSERT_TRUE(play.wait_until([&] {
+        other = decor_tablet()->icon(tutorial_decor_entry - 1);
+        const bool is_still = other && std::exchange(last_y, other->y) == other->y;
+        return is_still && !is_any_tablet_busy() && decor_tablet()->window().contains(other->position());
+    }));
+    other->mt_enable = true;
+
+    play.hold(Play::middle_of(*other));
+    play.slide(view().port().centre());
+    EXPECT_EQ(tutorial_step(), list_step::drop_icon);
+    play.release();
+    EXPECT_EQ(tutorial_step(), list_step::open_tablet);
+    ASSERT_TRUE(play.wait_until([] { return !the<PointingHand>(); }));
+    EXPECT_TRUE(play.wait_until([] { return the<PointingHand>(); }, seconds(3)));
+    EXPECT_TRUE(child.follows_hands_until(Tutorial::eggs)) << whereabouts();
 }
 
 /// Taps, drags and the back key, all over the screen.

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <array>
 #include <set>
 
 #include "drive/commands.hpp"
@@ -11,10 +14,13 @@
 #include "guests/wishes/wish_buttons.hpp"
 #include "guests/wishes/wish_list_dialog.hpp"
 #include "hotel/floor/camera.hpp"
+#include "hotel/tablet/skin_changer.hpp"
 #include "hotel/tablet/tablet.hpp"
+#include "items/decorating/skins.hpp"
 #include "items/kinds/furniture.hpp"
 #include "items/rewards.hpp"
 #include "items/tutorial_steps.hpp"
+#include "support/decorating.hpp"
 #include "support/saves.hpp"
 #include "support/visit.hpp"
 
@@ -278,6 +284,112 @@ TEST_F(Wishes, AVideoChangesTheWish) {
     EXPECT_EQ(each<obj_btn_change_wish>().count(), 1);
     EXPECT_EQ(saved_mood(), 50);
 }
+
+enum class ViewMove { skin_change, resize, scroll };
+
+struct CloudCase {
+    Vec2 window;
+    bool zoomed_out;
+    ViewMove move;
+};
+
+/// The guest stands still while the view moves on from where her cloud appeared, so that she ends up 180 units from
+/// the window's right edge: close enough for a cloud on her right to be cut, too far in for her to walk.
+struct CloudAfterAMove : Visit, testing::WithParamInterface<CloudCase> {
+    static constexpr double from_right_edge = 180;
+
+    CloudAfterAMove() : Visit({.size = GetParam().window}) {}
+
+    static bool is_wholly_in_window(const Instance& thing) {
+        return joined(view().port(), window_box(thing)) == view().port();
+    }
+    static bool has_settled() {
+        const obj_wish& cloud = *the<obj_wish>();
+        return the<camera>()->velocity == 0 && guest().tasks.empty() && cloud.skeleton().is_playing("idle");
+    }
+
+    /// Shows the cloud with the guest at `x` left of the middle of the view, so that it opens to her right.
+    void voice_left_of_middle(double x) {
+        stand_at(x);
+        scroll_to(play, x + 100);
+        voice({food, "eggs"});
+        ASSERT_GT(the<obj_wish>()->x, guest().x);
+    }
+
+    /// Far from the suite's ends, so that the view can go either way.
+    static double suite_middle() { return (the<camera>()->left_bord + the<camera>()->right_bord) / 2; }
+
+    void change_a_skin() {
+        obj_item* piece = nullptr;
+        for (obj_item_furniture& one : each<obj_item_furniture>()) {
+            const bool is_nearer = !piece || std::abs(one.x - suite_middle()) < std::abs(piece->x - suite_middle());
+            if (is_nearer && !get_avaiable_skins(one).entries.empty()) piece = &one;
+        }
+        // The skin changer glides the view until the piece stands at four fifths of the game's width.
+        const double left = piece->x - 0.8 * global().game_width;
+        voice_left_of_middle(left + view().camera.width() - from_right_edge);
+        callChangeSkin(*piece);
+        wait_for_tablets(play);
+        const obj_planshet& tablet = *the<obj_skin_changer_controller>()->tablet;
+        for (const obj_planshet_icon* icon : tablet.objects) {
+            if (icon->count > 0 && !icon->visual_selected) {
+                play.tap(*icon);
+                break;
+            }
+        }
+        play.click(*tablet.btn_accept);
+        wait_for_tablets(play);
+    }
+
+    void resize() {
+        const Vec2 next = GetParam().window.x == 1560 ? Vec2{1024, 768} : Vec2{1560, 720};
+        voice_left_of_middle(suite_middle());
+        resize_window(next);
+    }
+
+    void scroll() {
+        voice_left_of_middle(suite_middle());
+        scroll_to(play, guest().x - view().camera.width() / 2 + from_right_edge);
+    }
+};
+
+TEST_P(CloudAfterAMove, TurnsTowardsTheMiddleAndStaysWhollyInTheWindow) {
+    enter({{"camera_mode", GetParam().zoomed_out}});
+    play.step(10);
+    switch (GetParam().move) {
+    case ViewMove::skin_change: change_a_skin(); break;
+    case ViewMove::resize: resize(); break;
+    case ViewMove::scroll: scroll(); break;
+    }
+    play.step();
+    ASSERT_TRUE(play.wait_until(has_settled));
+    const obj_wish& cloud = *the<obj_wish>();
+    EXPECT_TRUE(cloud.visible);
+    EXPECT_TRUE(is_wholly_in_window(cloud)) << window_box(cloud).left << " " << window_box(cloud).right;
+    EXPECT_TRUE(is_wholly_in_window(*cloud.change_btn));
+    EXPECT_TRUE(is_wholly_in_window(*cloud.hint_btn));
+}
+
+std::string name_of(const testing::TestParamInfo<CloudCase>& info) {
+    const auto [window, zoomed_out, move] = info.param;
+    constexpr std::array moves{"SkinChange", "Resize", "Scroll"};
+    return fmt::format("{}At{}x{}{}", moves[static_cast<int>(move)], window.x, window.y,
+                       zoomed_out ? "ZoomedOut" : "CloseUp");
+}
+
+std::vector<CloudCase> every_cloud_case() {
+    std::vector<CloudCase> cases;
+    for (const Vec2 window : {Vec2{1024, 768}, {1280, 720}, {1560, 720}}) {
+        for (const bool zoomed_out : {true, false}) {
+            for (const ViewMove move : {ViewMove::skin_change, ViewMove::resize, ViewMove::scroll}) {
+                cases.push_back({window, zoomed_out, move});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CloudAfterAMove, testing::ValuesIn(every_cloud_case()), name_of);
 
 struct WishList : Visit {
     static int ticks() {

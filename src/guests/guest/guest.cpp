@@ -112,11 +112,15 @@ bool obj_pers::is_standing_idle() const {
 void obj_pers::set_wish_vis(bool show) {
     for (obj_wish& cloud : each<obj_wish>()) {
         if (show) {
-            cloud.wish_show(x > global().view_box().centre().x ? -1 : 1);
+            cloud.wish_show(wish_side());
         } else {
             cloud.wish_hide();
         }
     }
+}
+
+int obj_pers::wish_side() const {
+    return x > global().view_box().centre().x ? -1 : 1;
 }
 
 void obj_pers::do_idle_anim() {

@@ -36,6 +36,8 @@ public:
     void add_move(double target, Queueing mode = Queueing::append, std::optional<int> end_event = {});
     /// Shows the cloud on the side towards the middle of the view, or hides it.
     void set_wish_vis(bool show);
+    /// That side: 1 for its right, -1 for its left.
+    int wish_side() const;
 
     /// False when it refuses the item, which it has then put down.
     bool give_item(obj_item& item);

@@ -1,5 +1,6 @@
 #include "guests/wishes/wish_cloud.hpp"
 
+#include "framework/globals.hpp"
 #include "framework/helpers/arrays.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/saves/hotel_state.hpp"
@@ -45,6 +46,7 @@ void obj_wish::wish_show(int side) {
     visible = true;
     select_dir(side);
     skeleton().play("start");
+    chosen_at_middle_ = global().view_box().centre().x;
 }
 
 void obj_wish::wish_hide() {
@@ -66,8 +68,19 @@ void obj_wish::fade_to(double opacity) {
     if (hint_btn) hint_btn->alpha = opacity * (hint_btn->is_bought() ? 1 : button_alpha());
 }
 
+void obj_wish::face_middle_of_view(const obj_pers& guest) {
+    const double middle = global().view_box().centre().x;
+    if (hide || closed || nearly(middle, chosen_at_middle_)) return;
+    chosen_at_middle_ = middle;
+    const int side = guest.wish_side();
+    if (nearly(scale.x, side)) return;
+    select_dir(side);
+    skeleton().play("start");
+}
+
 void obj_wish::follow_guest() {
     if (const obj_pers* guest = the<obj_pers>()) {
+        face_middle_of_view(*guest);
         set_position(guest->position() + Vec2{150 * scale.x, -350});
         depth = guest->depth - 1;
     }

@@ -5,6 +5,7 @@
 
 class obj_btn_change_wish;
 class obj_btn_help_wish;
+class obj_pers;
 
 /// The thought cloud that shows the guest's wish. A tap on it leads the player to what the wish needs.
 class obj_wish : public mtObj {
@@ -32,10 +33,14 @@ public:
 private:
     void select_dir(int side);
     void follow_guest();
+    /// Once the view has moved, a shown cloud opens towards its middle again, as it would if it appeared now.
+    void face_middle_of_view(const obj_pers& guest);
     double button_alpha() const;
 
     /// The wish's picture, which it frees.
     Image del_spr;
     bool hide = true;
     bool closed = false;
+    /// The middle of the view when the cloud last chose its side.
+    double chosen_at_middle_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "drive/commands.hpp"
 #include "engine/core/text.hpp"
@@ -15,6 +17,8 @@
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/hotel_state.hpp"
 #include "framework/saves/text_files.hpp"
+#include "guests/wishes/wish_buttons.hpp"
+#include "guests/wishes/wishes.hpp"
 #include "hotel/floor/camera.hpp"
 #include "hotel/floor/floor_buttons.hpp"
 #include "hotel/floor/window_zoom.hpp"
@@ -463,7 +467,6 @@ TEST_F(Floor, AResizedWindowIsFilledWithoutLeavingTheSuite) {
         const Vec2 interface = view().interface_size;
         EXPECT_NEAR(interface.x / interface.y, window.x / window.y, 1e-9);
         EXPECT_NEAR(view().camera.centre().x, looked_at, 1);
-        EXPECT_EQ(the<obj_btn_change_cam_mode>()->x, interface.x - 80);
         EXPECT_EQ(tablet.btn_close->position() - tablet.position(), close_offset);
         EXPECT_EQ(thumb.start_position.y - tablet.y, thumb_offset);
         EXPECT_NEAR(tablet.y + tablet.image().height() / 2, interface.y / 2, 1);
@@ -511,4 +514,55 @@ TEST_F(Floor, WhatSlidesAlongTheEdgesOfAResizedWindowEndsWhereItBelongs) {
     tablet.lentochka_signal_add_sprite();
     ASSERT_TRUE(play.wait_until([&] { return !box.path_run; }));
     EXPECT_EQ(box.position(), up);
+}
+
+namespace {
+
+/// The top right corner of the interface: the zoom button, where there is one, and a bought hint below it.
+struct Corner {
+    std::optional<Vec2> zoom_button;
+    Vec2 hint;
+    bool operator==(const Corner&) const = default;
+};
+
+void PrintTo(const Corner& corner, std::ostream* out) {
+    if (corner.zoom_button)
+        *out << fmt::format("zoom button at {}, {}; ", corner.zoom_button->x, corner.zoom_button->y);
+    *out << fmt::format("hint at {}, {}", corner.hint.x, corner.hint.y);
+}
+
+void enter_with_a_bought_hint(Play& play) {
+    play.plant_hotel({{"day_timer", seconds(1000)}});
+    play.enter_suite(first_suite);
+    set_room_wish(first_suite, {WishType::food, "eggs"});
+    set_wish_hint_bought(first_suite, true);
+    if (!play.wait_until([] { return the<obj_btn_help_wish>(); })) throw std::runtime_error("No wish came");
+    play.step();
+}
+
+Corner corner_now() {
+    const obj_btn_change_cam_mode* zoom = the<obj_btn_change_cam_mode>();
+    return {zoom ? std::optional(zoom->position()) : std::nullopt, the<obj_btn_help_wish>()->position()};
+}
+
+}  // namespace
+
+TEST(ResizedFloor, HasTheCornerThatAFreshStartAtTheNewShapeHas) {
+    const std::array windows{Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1560, 720}};
+    std::map<double, Corner> fresh;
+    for (const Vec2 window : windows) {
+        Play play({.size = window});
+        enter_with_a_bought_hint(play);
+        fresh[window.x] = corner_now();
+    }
+    ASSERT_FALSE(fresh[1024].zoom_button);
+    ASSERT_TRUE(fresh[1560].zoom_button);
+
+    Play play({.size = {1560, 720}});
+    enter_with_a_bought_hint(play);
+    for (const Vec2 window : {windows[0], windows[2], windows[1], windows[0], windows[1]}) {
+        resize_window(window);
+        play.step();
+        EXPECT_EQ(corner_now(), fresh[window.x]) << window.x << " x " << window.y;
+    }
 }

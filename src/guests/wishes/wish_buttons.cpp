@@ -112,9 +112,16 @@ void obj_btn_help_wish::follow_purchase() {
     scale = both(buyed ? 0.8 : hanging_scale);
     // Until the cloud has hung it up again it has no place in the room.
     alpha = buyed ? 1 : 0;
-    if (!buyed) return;
+    if (buyed) wait_in_corner();
+}
+
+void obj_btn_help_wish::wait_in_corner() {
     set_position({view().interface_size.x - 80, the<obj_btn_change_cam_mode>() ? 220.0 : 140.0});
     depth = -15000;
+}
+
+void obj_btn_help_wish::on_window_resize() {
+    if (buyed) wait_in_corner();
 }
 
 void obj_btn_help_wish::on_draw() {

@@ -33,6 +33,7 @@ public:
     bool is_bought() const { return buyed; }
 
     void on_create() override;
+    void on_window_resize() override;
     void on_end_step() override { follow_purchase(); }
     void on_draw() override;
     void on_draw_gui() override;
@@ -42,6 +43,8 @@ private:
     void act() override;
     void buy();
     void follow_purchase();
+    /// Below the zoom button, where there is one.
+    void wait_in_corner();
     void draw_price() const;
 
     bool buyed = false;

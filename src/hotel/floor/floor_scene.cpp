@@ -18,6 +18,17 @@
 
 namespace {
 
+/// Only a view well short of a storey's height has something to gain by zooming out. Made or taken away to suit the
+/// window's shape, as entering at that shape would.
+void fit_zoom_button() {
+    const bool is_wanted = tutorial_over() && global().game_height < 0.9 * max_height;
+    obj_btn_change_cam_mode* button = the<obj_btn_change_cam_mode>();
+    if (button && !is_wanted) instance_destroy(button);
+    if (button || !is_wanted) return;
+    const Vec2 corner{view().interface_size.x - 80, 140};
+    keep_to_edges(&instance_create<obj_btn_change_cam_mode>(corner, -15000), {1, 0});
+}
+
 void create_suite() {
     auto& floor_camera = instance_create<camera>({}, 0);
     instance_create<obj_item_position_manager>({}, 0);
@@ -35,9 +46,7 @@ void create_interface_and_guest() {
     }
     if (!tutorial_over()) return;
     keep_to_edges(instance_create(Kind::named("obj_time_indicator_room"), {right - 225, 45}, 0), {1, 0});
-    if (global().game_height < 0.9 * max_height) {
-        keep_to_edges(&instance_create<obj_btn_change_cam_mode>({right - 80, 140}, -15000), {1, 0});
-    }
+    fit_zoom_button();
 }
 
 }  // namespace
@@ -53,6 +62,10 @@ void obj_debug_house_loader_controller::on_create() {
     instance_create<obj_decor_spawner_controller>({}, 0);
     create_interface_and_guest();
     instance_create(Kind::named("obj_scenario_controller"), {}, 0);
+}
+
+void obj_debug_house_loader_controller::on_window_resize() {
+    fit_zoom_button();
 }
 
 void obj_debug_house_loader_controller::on_room_start() {

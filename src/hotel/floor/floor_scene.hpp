@@ -9,6 +9,7 @@
 class obj_debug_house_loader_controller : public Instance {
 public:
     void on_create() override;
+    void on_window_resize() override;
     void on_room_start() override;
     void on_room_end() override;
 };

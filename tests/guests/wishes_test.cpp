@@ -285,7 +285,7 @@ TEST_F(Wishes, AVideoChangesTheWish) {
     EXPECT_EQ(saved_mood(), 50);
 }
 
-enum class ViewMove { skin_change, resize, scroll };
+enum class ViewMove { skin_change, resize, scroll, scroll_away };
 
 struct CloudCase {
     Vec2 window;
@@ -351,6 +351,12 @@ struct CloudAfterAMove : Visit, testing::WithParamInterface<CloudCase> {
         voice_left_of_middle(suite_middle());
         scroll_to(play, guest().x - view().camera.width() / 2 + from_right_edge);
     }
+
+    /// So far that she has to walk back in.
+    void scroll_away() {
+        voice_left_of_middle(suite_middle());
+        scroll_to(play, guest().x - view().camera.width() / 2 - 300);
+    }
 };
 
 TEST_P(CloudAfterAMove, TurnsTowardsTheMiddleAndStaysWhollyInTheWindow) {
@@ -360,19 +366,26 @@ TEST_P(CloudAfterAMove, TurnsTowardsTheMiddleAndStaysWhollyInTheWindow) {
     case ViewMove::skin_change: change_a_skin(); break;
     case ViewMove::resize: resize(); break;
     case ViewMove::scroll: scroll(); break;
+    case ViewMove::scroll_away: scroll_away(); break;
     }
+    // It follows the guest at the start of the next frame.
     play.step();
-    ASSERT_TRUE(play.wait_until(has_settled));
-    const obj_wish& cloud = *the<obj_wish>();
-    EXPECT_TRUE(cloud.visible);
-    EXPECT_TRUE(is_wholly_in_window(cloud)) << window_box(cloud).left << " " << window_box(cloud).right;
-    EXPECT_TRUE(is_wholly_in_window(*cloud.change_btn));
-    EXPECT_TRUE(is_wholly_in_window(*cloud.hint_btn));
+    int cut_frames = 0;
+    ASSERT_TRUE(play.wait_until([&] {
+        const obj_wish& cloud = *the<obj_wish>();
+        const bool is_shown = cloud.visible && !cloud.skeleton().is_playing("close");
+        const bool is_whole = is_wholly_in_window(cloud) && is_wholly_in_window(*cloud.change_btn) &&
+                              is_wholly_in_window(*cloud.hint_btn);
+        if (is_shown && !is_whole) ++cut_frames;
+        return has_settled();
+    }));
+    EXPECT_EQ(cut_frames, 0);
+    EXPECT_TRUE(the<obj_wish>()->visible);
 }
 
 std::string name_of(const testing::TestParamInfo<CloudCase>& info) {
     const auto [window, zoomed_out, move] = info.param;
-    constexpr std::array moves{"SkinChange", "Resize", "Scroll"};
+    constexpr std::array moves{"SkinChange", "Resize", "Scroll", "ScrollAway"};
     return fmt::format("{}At{}x{}{}", moves[static_cast<int>(move)], window.x, window.y,
                        zoomed_out ? "ZoomedOut" : "CloseUp");
 }
@@ -381,7 +394,8 @@ std::vector<CloudCase> every_cloud_case() {
     std::vector<CloudCase> cases;
     for (const Vec2 window : {Vec2{1024, 768}, {1280, 720}, {1560, 720}}) {
         for (const bool zoomed_out : {true, false}) {
-            for (const ViewMove move : {ViewMove::skin_change, ViewMove::resize, ViewMove::scroll}) {
+            for (const ViewMove move :
+                 {ViewMove::skin_change, ViewMove::resize, ViewMove::scroll, ViewMove::scroll_away}) {
                 cases.push_back({window, zoomed_out, move});
             }
         }

@@ -109,7 +109,13 @@ bool obj_pers::is_standing_idle() const {
     return array_contains(standing_idles, skeleton().animation());
 }
 
+bool obj_pers::is_in_view() const {
+    return x >= global().view_x && x <= global().view_x_2;
+}
+
+/// A cloud over a guest out of sight would be cut by the window's edge, or float in ahead of her as she walks back.
 void obj_pers::set_wish_vis(bool show) {
+    if (show && !is_in_view()) return;
     for (obj_wish& cloud : each<obj_wish>()) {
         if (show) {
             cloud.wish_show(wish_side());
@@ -211,7 +217,10 @@ void obj_pers::on_step() {
     if (dragged) follow_finger();
     // A guest with a wish follows the view.
     constexpr double margin = 150;
-    if (the<obj_wish>()) keep_within(global().view_x + margin, global().view_x_2 - margin);
+    if (the<obj_wish>()) {
+        keep_within(global().view_x + margin, global().view_x_2 - margin);
+        if (!is_in_view()) set_wish_vis(false);
+    }
     if (to_invis) fade_out();
 }
 

@@ -34,7 +34,7 @@ public:
     void add_task(Action action, Queueing mode = Queueing::append) { add_task(Task{action}, mode); }
     /// A walk to that x; while it is carried, a move to that y.
     void add_move(double target, Queueing mode = Queueing::append, std::optional<int> end_event = {});
-    /// Shows the cloud on the side towards the middle of the view, or hides it.
+    /// Shows the cloud on the side towards the middle of the view, or hides it. Out of the view it stays hidden.
     void set_wish_vis(bool show);
     /// That side: 1 for its right, -1 for its left.
     int wish_side() const;
@@ -80,6 +80,7 @@ private:
     double floor_depth() const;
     bool is_on_seat() const;
     bool is_standing_idle() const;
+    bool is_in_view() const;
     void do_idle_anim();
     void do_idle_move();
     void fade_out();

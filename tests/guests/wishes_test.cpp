@@ -293,8 +293,8 @@ struct CloudCase {
     ViewMove move;
 };
 
-/// The guest stands still while the view moves on from where her cloud appeared, so that she ends up 180 units from
-/// the window's right edge: close enough for a cloud on her right to be cut, too far in for her to walk.
+/// The cloud appears to the guest's right, and then the view moves on. After a skin change or a scroll she stands 180
+/// units from the window's right edge: close enough for a cloud on her right to be cut, too far in for her to walk.
 struct CloudAfterAMove : Visit, testing::WithParamInterface<CloudCase> {
     static constexpr double from_right_edge = 180;
 

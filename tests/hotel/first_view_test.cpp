@@ -7,6 +7,7 @@
 #include "engine/world/view.hpp"
 #include "framework/globals.hpp"
 #include "framework/saves/hotel_state.hpp"
+#include "framework/saves/text_files.hpp"
 #include "guests/day/day_clock.hpp"
 #include "guests/guest/guest.hpp"
 #include "guests/rewards/coin_counter.hpp"
@@ -175,6 +176,24 @@ TEST(FirstView, ShowsEverySuitesWishBoardUncovered) {
         EXPECT_LE(cover.share, board_cover_allowed)
             << "suite " << suite << ": " << fmt::format("{:.0f} % hidden by {}", cover.share * 100, cover.by);
     }
+}
+
+/// Only a new hotel takes the shipped layouts: a child who has played keeps the room as they left it.
+TEST(FirstView, LeavesAPlayersOwnRoomAsItWasSaved) {
+    const std::string room = "rooms/room_living_room_f031.json";
+    const double wall_to_the_left = -900;
+    Play play;
+    play.plant_hotel({{"room_save_renamed", 1}, {"room_0", Record{{"locked", false}, {"pers", 0}}}});
+    const Record saved = get_prefab_data("default/" + room).clone();
+    for (const Value& entry : saved.list("items")) {
+        if (entry.record().text("item_path").ends_with("/item_wish_list.json"))
+            entry.record().set("x", wall_to_the_left);
+    }
+    ASSERT_TRUE(save_struct(saved, "saved/" + room));
+    play.enter_suite(0);
+    const obj_item_wish_list& board = *the<obj_item_wish_list>();
+    EXPECT_EQ(board.x - board.parent_room->x, wall_to_the_left);
+    EXPECT_EQ(get_prefab_data("saved/" + room).list("items").size(), saved.list("items").size());
 }
 
 }  // namespace

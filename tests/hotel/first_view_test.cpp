@@ -56,11 +56,9 @@ Rect window_box_of_gauge(const obj_mood_scale_room& gauge) {
 
 std::vector<Control> fixed_controls() {
     std::vector<Control> controls;
-    for (const Instance* button : {static_cast<const Instance*>(the<obj_btn_home>()),
-                                   static_cast<const Instance*>(the<obj_btn_change_cam_mode>()),
-                                   static_cast<const Instance*>(the<obj_coin_indicator>()),
-                                   static_cast<const Instance*>(the<obj_time_indicator_room>()),
-                                   static_cast<const Instance*>(decor_tablet()->lentochka.get())}) {
+    const Instance* buttons[] = {the<obj_btn_home>(), the<obj_btn_change_cam_mode>(), the<obj_coin_indicator>(),
+                                 the<obj_time_indicator_room>(), decor_tablet()->lentochka.get()};
+    for (const Instance* button : buttons) {
         if (button) controls.push_back({button->kind_name(), window_box(*button)});
     }
     if (const obj_mood_scale_room* gauge = the<obj_mood_scale_room>()) {
@@ -107,7 +105,6 @@ std::vector<std::string> things_under_controls() {
 }
 
 TEST(FirstView, LeavesTheFixedControlsClearAndNoHatOnTheGuestInEverySuiteInBothViewsOnEveryShapeOfScreen) {
-    int under = 0;
     for (const bool zoomed_out : {false, true}) {
         for (const auto& [size, has_zoom_button] : screen_shapes) {
             Play play({.size = size});
@@ -119,10 +116,7 @@ TEST(FirstView, LeavesTheFixedControlsClearAndNoHatOnTheGuestInEverySuiteInBothV
                 const std::string where = fmt::format("{} at {} x {}, suite {}", zoomed_out ? "zoomed out" : "close up",
                                                       size.x, size.y, suite);
                 ASSERT_EQ(fixed_controls().size(), has_zoom_button ? 6u : 5u) << where;
-                for (const std::string& found : things_under_controls()) {
-                    ADD_FAILURE() << where << ": " << found;
-                    ++under;
-                }
+                for (const std::string& found : things_under_controls()) ADD_FAILURE() << where << ": " << found;
 
                 // Where a guest who follows the view comes to rest.
                 obj_pers& guest = *the<obj_pers>();
@@ -134,7 +128,6 @@ TEST(FirstView, LeavesTheFixedControlsClearAndNoHatOnTheGuestInEverySuiteInBothV
             }
         }
     }
-    EXPECT_EQ(under, 0) << "things under the fixed controls";
 }
 
 /// The share of the board that the things drawn in front of it hide, and what hides it.

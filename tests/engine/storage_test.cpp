@@ -5,8 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sys/stat.h>
-
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -42,6 +40,10 @@ public:
         if (countdown_ == 0) Disk::write(file, bytes.substr(0, bytes.size() / 2));
         return passes() && Disk::write(file, bytes);
     }
+    bool append(const std::string& file, std::string_view bytes) override {
+        if (countdown_ == 0) Disk::append(file, bytes.substr(0, bytes.size() / 2));
+        return passes() && Disk::append(file, bytes);
+    }
     bool sync(const std::string& path) override { return passes() && Disk::sync(path); }
     bool rename(const std::string& from, const std::string& to) override { return passes() && Disk::rename(from, to); }
     bool remove(const std::string& file) override { return passes() && Disk::remove(file); }
@@ -53,8 +55,28 @@ private:
         return false;
     }
 
-    int countdown_;
+    std::atomic<int> countdown_;
     bool dies_;
+};
+
+/// Neither reads nor moves the files whose paths end so, nor puts another in their place, as when the system holds
+/// them.
+struct HoldingDisk : Disk {
+    explicit HoldingDisk(std::vector<std::string> ends, bool moves = false) : held(std::move(ends)), moves(moves) {}
+
+    std::optional<std::string> read_at(int folder, const std::string& name, const std::string& path) override {
+        return is_held(path) ? std::nullopt : Disk::read_at(folder, name, path);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return (moves || (!is_held(from) && !is_held(to))) && Disk::rename(from, to);
+    }
+    bool is_held(const std::string& path) const {
+        return std::ranges::any_of(held, [&](const std::string& end) { return path.ends_with("/" + end); });
+    }
+
+    std::vector<std::string> held;
+    /// Reads alone fail.
+    bool moves;
 };
 
 /// Holds up every write until it is let go.
@@ -267,6 +289,7 @@ TEST_F(StorageTest, WhicheverOperationFailsTheFilesStayWhollyOldUntilTheyAreWhol
         Storage files(config(disk));
 
         const bool written = files.write("now", "new");
+        files.append_to_log("logs/a.log", "line\n", 8);
         files.write_later("rooms/a", "new");
         files.write_later("rooms/b", "new");
         files.remove_later("gone");
@@ -285,7 +308,11 @@ TEST_F(StorageTest, WhicheverOperationFailsTheFilesStayWhollyOldUntilTheyAreWhol
         EXPECT_FALSE(files.exists("gone"));
         EXPECT_THAT(files.files_in("rooms", unfinished_suffix), IsEmpty());
         EXPECT_FALSE(std::filesystem::exists(folder / "save" / journal_name));
+        // A log takes the next line after a failure, which may come at this one.
+        files.append_to_log("logs/a.log", "late\n", 8);
         if (!disk->has_struck()) break;
+        files.append_to_log("logs/a.log", "last\n", 8);
+        EXPECT_THAT(on_disk("save/logs/a.log").value_or(""), testing::EndsWith("last\n"));
     }
 }
 
@@ -396,6 +423,158 @@ TEST_F(StorageTest, ALinkInTheSaveFolderIsNeverWrittenThrough) {
         const auto aside = std::filesystem::symlink_status(folder / "save" / (link + std::string(".damaged")));
         EXPECT_EQ(std::filesystem::is_symlink(aside), is_kept_aside);
     }
+}
+
+TEST_F(StorageTest, WhatCannotBeUsedIsSetAsideAndWhatCannotBeSetAsideIsSavedBesideIt) {
+    namespace fs = std::filesystem;
+    const FaultFinder fault_in = [](const std::string& bytes) -> std::optional<std::string> {
+        if (bytes.starts_with("sound")) return std::nullopt;
+        return "is damaged";
+    };
+    const fs::path room = folder / "save/rooms/hall.json";
+    using State = Kept::State;
+    const struct {
+        const char* harm;
+        std::function<void()> make;
+        std::vector<std::string> unreadable;
+        bool moves;
+        State state;
+        fs::file_type kept_aside;
+    } cases[] = {
+        {"none", [] {}, {}, true, State::sound, fs::file_type::not_found},
+        {"missing", [&] { fs::remove(room); }, {}, true, State::missing, fs::file_type::not_found},
+        {"damaged",
+         [&] { folder.write("save/rooms/hall.json", "rubbish"); },
+         {},
+         true,
+         State::set_aside,
+         fs::file_type::regular},
+        {"a folder",
+         [&] { fs::remove(room), fs::create_directory(room); },
+         {},
+         true,
+         State::set_aside,
+         fs::file_type::directory},
+        {"a pipe",
+         [&] { fs::remove(room), mkfifo(room.c_str(), 0600); },
+         {},
+         true,
+         State::set_aside,
+         fs::file_type::fifo},
+        {"a link",
+         [&] { fs::remove(room), fs::create_symlink("/dev/zero", room); },
+         {},
+         true,
+         State::set_aside,
+         fs::file_type::symlink},
+        {"unreadable", [] {}, {"hall.json"}, true, State::set_aside, fs::file_type::regular},
+        {"held", [] {}, {"hall.json"}, false, State::refused, fs::file_type::not_found},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.harm);
+        fs::remove_all(folder / "save");
+        folder.write("save/rooms/hall.json", "sound");
+        c.make();
+        {
+            Storage files(config(std::make_shared<HoldingDisk>(c.unreadable, c.moves)));
+            const Kept kept = files.read_kept("rooms/hall.json", fault_in);
+            EXPECT_EQ(kept.state, c.state);
+            EXPECT_EQ(kept.bytes, c.state == State::sound ? std::optional("sound") : std::nullopt);
+            EXPECT_EQ(fs::symlink_status(room.string() + ".damaged").type(), c.kept_aside);
+            EXPECT_TRUE(files.write("rooms/hall.json", "sound and new"));
+            if (c.state == State::refused) {
+                EXPECT_EQ(files.read("rooms/hall.json"), "sound and new");
+            }
+        }
+        EXPECT_EQ(on_disk("save/rooms/hall.json"), c.state == State::refused ? "sound" : "sound and new");
+        if (c.state != State::refused) continue;
+
+        // What was saved in the place of a refused file is read at the next start, until the file can be set aside.
+        for (const bool is_held : {true, false}) {
+            const std::vector<std::string> held = is_held ? c.unreadable : std::vector<std::string>();
+            Storage files(config(std::make_shared<HoldingDisk>(held)));
+            EXPECT_EQ(files.read_kept("rooms/hall.json", fault_in).bytes, "sound and new");
+        }
+        EXPECT_EQ(on_disk("save/rooms/hall.json"), "sound and new");
+        EXPECT_EQ(on_disk("save/rooms/hall.json.damaged"), "sound");
+    }
+}
+
+TEST_F(StorageTest, AMapThatCanBeNeitherReadNorSetAsideKeepsItsNewestSave) {
+    Storage(config()).write_map("hotel", poor);
+    const auto holding = std::make_shared<HoldingDisk>(std::vector<std::string>{"hotel"});
+    {
+        Storage files(config(holding));
+        EXPECT_EQ(files.read_map("hotel"), poor);
+        files.write_map("hotel", rich);
+    }
+    EXPECT_EQ(Storage(config(holding)).read_map("hotel"), rich);
+    EXPECT_EQ(Storage(config()).read_map("hotel"), rich);
+    EXPECT_EQ(unseal_map(on_disk("save/hotel").value()), rich);
+    EXPECT_EQ(unseal_map(on_disk("save/hotel.damaged").value()), poor);
+}
+
+TEST_F(StorageTest, ALogIsChangedOnlyThroughTheDisk) {
+    namespace fs = std::filesystem;
+    struct RefusingDisk : Disk {
+        bool write(const std::string&, std::string_view) override { return false; }
+        bool rename(const std::string&, const std::string&) override { return false; }
+        bool remove(const std::string&) override { return false; }
+        bool append(const std::string&, std::string_view) override { return false; }
+    };
+    const auto plant = [&] {
+        fs::remove_all(folder / "save");
+        folder.write("save/logs/full.log", std::string(20, 'x'));
+        folder.write("decoy", "mine");
+        fs::create_symlink(folder / "decoy", folder / "save/logs/linked.log");
+    };
+    const auto add_lines = [](Storage files) {
+        for (const char* log : {"logs/full.log", "logs/linked.log", "logs/new/a.log"}) {
+            files.append_to_log(log, "line\n", 10);
+        }
+    };
+    plant();
+    add_lines(Storage(config(std::make_shared<RefusingDisk>())));
+    EXPECT_EQ(on_disk("save/logs/full.log"), std::string(20, 'x'));
+    EXPECT_TRUE(fs::is_symlink(folder / "save/logs/linked.log"));
+    EXPECT_FALSE(fs::exists(folder / "save/logs/new/a.log"));
+    EXPECT_FALSE(fs::exists(folder / "save/logs/full.log.old"));
+
+    plant();
+    add_lines(Storage(config()));
+    EXPECT_EQ(on_disk("save/logs/full.log.old"), std::string(20, 'x'));
+    for (const char* log : {"save/logs/full.log", "save/logs/linked.log", "save/logs/new/a.log"}) {
+        EXPECT_EQ(on_disk(log), "line\n") << log;
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "save/logs/linked.log.damaged"));
+    EXPECT_EQ(on_disk("decoy"), "mine");
+}
+
+TEST_F(StorageTest, TheRecordOfACommitIsGoneForGoodBeforeTheCommitCounts) {
+    struct WatchedOrder : Disk {
+        bool sync(const std::string& path) override {
+            note("sync " + path);
+            return Disk::sync(path);
+        }
+        bool remove(const std::string& file) override {
+            note("remove " + file);
+            return Disk::remove(file);
+        }
+        void note(const std::string& step) {
+            const std::lock_guard lock(mutex);
+            steps.push_back(step);
+        }
+        std::mutex mutex;
+        std::vector<std::string> steps;
+    };
+    const auto disk = std::make_shared<WatchedOrder>();
+    Storage files(config(disk));
+    files.write_map("hotel", rich);
+    ASSERT_TRUE(files.flush());
+    const std::string top = files.save_folder();
+    const auto removal = std::ranges::find(disk->steps, "remove " + join_path(top, journal_name));
+    ASSERT_NE(removal, disk->steps.end());
+    EXPECT_THAT(std::vector(removal + 1, disk->steps.end()), testing::Contains("sync " + top));
 }
 
 TEST_F(StorageTest, EverySyncIsMadeOnTheWorkersThread) {

@@ -10,6 +10,7 @@
 #include "engine/storage/formats.hpp"
 #include "engine/storage/paths.hpp"
 #include "engine/storage/storage.hpp"
+#include "engine/storage/transaction.hpp"
 #include "framework/helpers/arrays.hpp"
 #include "hotel/rooms/room_controller.hpp"
 #include "items/item/item.hpp"
@@ -27,7 +28,7 @@ namespace {
 /// Replaces whatever file is there.
 bool plant(const fs::path& file, std::string_view bytes) {
     Disk disk;
-    return write_whole_file(disk, file, bytes, false);
+    return commit(disk, file.parent_path(), {{file.filename(), std::string(bytes)}}, false);
 }
 
 constexpr int coins = 777;

@@ -10,6 +10,7 @@
 #include "drive/commands.hpp"
 #include "engine/core/text.hpp"
 #include "engine/services/services.hpp"
+#include "engine/storage/disk.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/world/view.hpp"
 #include "framework/globals.hpp"
@@ -188,6 +189,40 @@ TEST_F(Floor, ARoomThatCannotBeUsedIsSetAsideAndMadeAfresh) {
         play.leave_suite();
         fs::remove_all(on_disk.string() + ".damaged");
     }
+}
+
+TEST_F(Floor, WhatIsCarriedIntoARoomWhoseFileIsHeldStaysThereAfterARestart) {
+    namespace fs = std::filesystem;
+    const std::string file = "saved/rooms/room_bed_f011.json";
+    const fs::path on_disk = fs::path(storage().save_folder()) / file;
+    play.reach_menu();
+    const std::string held = read_whole_file(on_disk).value();
+    play.hold_file(file);
+    play.enter_suite();
+    EXPECT_TRUE(play.has_logged("can be neither read nor set aside"));
+    const size_t frames = find_items("item_photo_frame").size();
+    const auto frames_in_bedroom = [&] { return saved_entries(room_of(file), "item_photo_frame").size(); };
+    const size_t framed = frames_in_bedroom();
+
+    obj_item& frame = find_item("item_photo_frame");
+    ASSERT_NE(frame.parent_room, &room_of(file));
+    frame.set_position({room_of(file).x, frame.y});
+    frame.alarm[obj_item::placement_alarm] = 1;
+    play.step(2);
+    ASSERT_EQ(frame.parent_room, &room_of(file));
+    EXPECT_EQ(frames_in_bedroom(), framed + 1);
+
+    for (const bool is_held : {true, false}) {
+        SCOPED_TRACE(is_held);
+        if (!is_held) play.let_go_of_files();
+        play.restart();
+        play.enter_suite();
+        EXPECT_EQ(find_items("item_photo_frame").size(), frames);
+        EXPECT_EQ(frames_in_bedroom(), framed + 1);
+        play.leave_suite();
+    }
+    EXPECT_EQ(read_whole_file(on_disk.string() + ".damaged"), held);
+    EXPECT_FALSE(fs::exists(on_disk.string() + ".instead"));
 }
 
 TEST_F(Floor, AnEmptyOrMissingRoomIsEmptyAndKeptWhereItIs) {

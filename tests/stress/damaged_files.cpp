@@ -2,6 +2,7 @@
 
 #include "engine/storage/paths.hpp"
 #include "engine/storage/storage.hpp"
+#include "engine/storage/transaction.hpp"
 #include "framework/saves/hotel_state.hpp"
 #include "hotel/rooms/house_controller.hpp"
 #include "stress/damage.hpp"
@@ -95,7 +96,7 @@ Record damage_files(const Trial& trial, const Record& files, const std::string& 
         const std::string path = chance.pick(files.list(sort)).text();
         const fs::path saved = saves_of(trial) / path;
         const std::string sound = read_whole_file(fs::exists(saved) ? saved : fs::path(DATA_DIR) / path).value();
-        write_whole_file(disk, saved, damaged(sound, decoys, chance), false);
+        commit(disk, saved.parent_path(), {{saved.filename(), damaged(sound, decoys, chance)}}, false);
         figures.set(sort, figures.number(sort) + 1);
     }
     return figures;

@@ -36,8 +36,9 @@ WatchedDisk::WatchedDisk(const Trial& trial, Mishap mishap, int operation)
       unlucky_operation_(operation) {}
 
 void WatchedDisk::cut_power() {
+    const std::lock_guard lock(mutex_);
     std::error_code ignored;
-    for (const auto& [file, size] : unsynced_) fs::resize_file(file, size / 2, ignored);
+    for (const auto& [file, size] : unsynced_) fs::resize_file(file, size, ignored);
     std::raise(SIGKILL);
     std::abort();
 }
@@ -60,33 +61,52 @@ void WatchedDisk::note(const std::string& file, const std::string& meant) {
 }
 
 bool WatchedDisk::make_folders(const std::string& folder) {
+    const std::lock_guard lock(mutex_);
     std::error_code ignored;
     return admit(folder, !fs::exists(folder, ignored)) && Disk::make_folders(folder);
 }
 
 /// A write that fails, or is cut short, leaves half of the bytes behind.
 bool WatchedDisk::write(const std::string& file, std::string_view bytes) {
+    const std::lock_guard lock(mutex_);
     note(replace_all(file, unfinished_suffix, ""), fingerprint(bytes));
     const bool is_admitted = admit(file, true);
-    unsynced_[file] = bytes.size();
+    unsynced_[file] = bytes.size() / 2;
     return Disk::write(file, is_admitted ? bytes : bytes.substr(0, bytes.size() / 2)) && is_admitted;
 }
 
 bool WatchedDisk::sync(const std::string& path) {
+    const std::lock_guard lock(mutex_);
     if (!admit(path, false)) return false;
     unsynced_.erase(path);
     return true;
 }
 
 bool WatchedDisk::rename(const std::string& from, const std::string& to) {
+    const std::lock_guard lock(mutex_);
     if (!admit(from, false) || !admit(to, false) || !Disk::rename(from, to)) return false;
-    if (unsynced_.contains(from)) unsynced_[to] = unsynced_.extract(from).mapped();
+    if (unsynced_.contains(from)) {
+        unsynced_[to] = unsynced_.extract(from).mapped();
+    } else {
+        unsynced_.erase(to);
+    }
     return true;
 }
 
 bool WatchedDisk::remove(const std::string& file) {
+    const std::lock_guard lock(mutex_);
     if (!file.ends_with(unfinished_suffix)) note(file, absent);
     return admit(file, false) && Disk::remove(file);
+}
+
+/// One that fails, or is cut short, adds half of the bytes.
+bool WatchedDisk::append(const std::string& file, std::string_view bytes) {
+    const std::lock_guard lock(mutex_);
+    std::error_code missing;
+    const std::uintmax_t size = fs::exists(file, missing) ? fs::file_size(file, missing) : 0;
+    const bool is_admitted = admit(file, true);
+    unsynced_.try_emplace(file, size + bytes.size() / 2);
+    return Disk::append(file, is_admitted ? bytes : bytes.substr(0, bytes.size() / 2)) && is_admitted;
 }
 
 void ensure_files_are_whole(const Trial& trial) {

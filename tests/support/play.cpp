@@ -24,20 +24,38 @@ public:
         const std::lock_guard lock(mutex_);
         refused_.emplace_back(path_part);
     }
+    void hold(std::string_view path_end) {
+        const std::lock_guard lock(mutex_);
+        held_.emplace_back(path_end);
+    }
+    void let_go() {
+        const std::lock_guard lock(mutex_);
+        held_.clear();
+    }
 
     bool write(const std::string& file, std::string_view bytes) override {
-        {
-            const std::lock_guard lock(mutex_);
-            if (std::ranges::any_of(refused_, [&](const std::string& part) { return contains(file, part); })) {
-                return false;
-            }
-        }
-        return Disk::write(file, bytes);
+        return !is_refused(file) && Disk::write(file, bytes);
+    }
+    std::optional<std::string> read_at(int folder, const std::string& name, const std::string& path) override {
+        return is_held(path) ? std::nullopt : Disk::read_at(folder, name, path);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return !is_held(from) && !is_held(to) && Disk::rename(from, to);
     }
 
 private:
+    bool is_refused(const std::string& file) {
+        const std::lock_guard lock(mutex_);
+        return std::ranges::any_of(refused_, [&](const std::string& part) { return contains(file, part); });
+    }
+    bool is_held(const std::string& file) {
+        const std::lock_guard lock(mutex_);
+        return std::ranges::any_of(held_, [&](const std::string& end) { return file.ends_with(end); });
+    }
+
     std::mutex mutex_;
     std::vector<std::string> refused_;
+    std::vector<std::string> held_;
 };
 
 Play::Play(PlaySetup setup)
@@ -47,6 +65,14 @@ Play::Play(PlaySetup setup)
 
 void Play::refuse_writes(std::string_view path_part) {
     disk_->refuse(path_part);
+}
+
+void Play::hold_file(std::string_view path_end) {
+    disk_->hold(path_end);
+}
+
+void Play::let_go_of_files() {
+    disk_->let_go();
 }
 
 Play::~Play() = default;

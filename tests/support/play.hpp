@@ -99,6 +99,10 @@ public:
 
     /// From now on every file whose path holds that text fails to be written, as on a broken disk.
     void refuse_writes(std::string_view path_part);
+    /// From now on the file whose path ends so can neither be read nor moved, nor another put in its place, as when the
+    /// system holds it.
+    void hold_file(std::string_view path_end);
+    void let_go_of_files();
 
 private:
     PlaySetup setup_;

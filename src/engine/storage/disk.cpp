@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,14 +11,43 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t largest_file = 256 << 20;
+bool write_all(int descriptor, std::string_view bytes) {
+    bool written = true;
+    for (std::string_view left = bytes; written && !left.empty();) {
+        const ssize_t size = ::write(descriptor, left.data(), left.size());
+        written = size > 0 || (size < 0 && errno == EINTR);
+        if (size > 0) left.remove_prefix(static_cast<size_t>(size));
+    }
+    return written;
+}
 
 }  // namespace
+
+std::optional<std::string> Disk::read_at(int folder, const std::string& name, const std::string& /*path*/) {
+    const int descriptor = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        std::cmp_less_equal(status.st_size, largest_file)) {
+        bytes.emplace(static_cast<size_t>(status.st_size), '\0');
+        for (size_t done = 0; bytes && done < bytes->size();) {
+            const ssize_t got = ::read(descriptor, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            // A file that shrinks while it is read is being changed, and is no whole file.
+            if (got <= 0) bytes.reset();
+            if (got > 0) done += static_cast<size_t>(got);
+        }
+    }
+    close(descriptor);
+    return bytes;
+}
 
 bool Disk::make_folders(const std::string& folder) {
     std::error_code error;
@@ -28,12 +58,7 @@ bool Disk::make_folders(const std::string& folder) {
 bool Disk::write(const std::string& file, std::string_view bytes) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return false;
-    bool written = true;
-    for (std::string_view left = bytes; written && !left.empty();) {
-        const ssize_t size = ::write(descriptor, left.data(), left.size());
-        written = size > 0 || (size < 0 && errno == EINTR);
-        if (size > 0) left.remove_prefix(static_cast<size_t>(size));
-    }
+    const bool written = write_all(descriptor, bytes);
     return close(descriptor) == 0 && written;
 }
 
@@ -53,18 +78,12 @@ bool Disk::remove(const std::string& file) {
     return unlink(file.c_str()) == 0 || errno == ENOENT;
 }
 
-bool write_whole_file(Disk& disk, const std::string& file, std::string_view bytes, bool sync) {
-    const std::string folder = fs::path(file).parent_path();
-    const std::string draft = file + std::string(unfinished_suffix);
-    const bool drafted =
-        disk.make_folders(folder) && disk.remove(draft) && disk.write(draft, bytes) && (!sync || disk.sync(draft));
-    if (!drafted || !disk.rename(draft, file)) {
-        disk.remove(draft);
-        return false;
-    }
-    // Some file systems cannot sync a folder, and the file is whole either way.
-    if (sync) disk.sync(folder);
-    return true;
+bool Disk::append(const std::string& file, std::string_view bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    struct stat status {};
+    const bool written = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && write_all(descriptor, bytes);
+    return close(descriptor) == 0 && written;
 }
 
 std::optional<std::string> read_whole_file(const std::string& file) {

@@ -13,11 +13,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
+#include "engine/storage/disk.hpp"
 
 namespace {
-
-/// Larger is no file of the game's.
-constexpr off_t largest_file = 256 << 20;
 
 constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -56,6 +54,14 @@ std::string join_path(std::string_view folder, std::string_view name) {
     return path.append(name);
 }
 
+Entry entry_at(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return Entry::none;
+    if (S_ISREG(status.st_mode)) return Entry::file;
+    if (S_ISDIR(status.st_mode)) return Entry::folder;
+    return S_ISLNK(status.st_mode) ? Entry::link : Entry::other;
+}
+
 class ClosedFolder::Descriptor {
 public:
     explicit Descriptor(int number) : number_(number) {}
@@ -84,45 +90,30 @@ struct ClosedFolder::Place {
     std::string name;
 };
 
-ClosedFolder::ClosedFolder(const std::string& path)
-    : path_(path), descriptor_(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+ClosedFolder::ClosedFolder(const std::string& path, Disk& disk)
+    : path_(path), disk_(disk), descriptor_(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
 
 ClosedFolder::~ClosedFolder() {
     if (descriptor_ >= 0) close(descriptor_);
 }
 
-ClosedFolder::Kind ClosedFolder::kind_of(std::string_view path) const {
+Entry ClosedFolder::entry_of(std::string_view path) const {
     const std::optional<Place> place = place_of(path);
-    return place ? kind_in(place->holder, place->name, path) : Kind::none;
+    return place ? entry_in(place->holder, place->name, path) : Entry::none;
 }
 
 std::optional<std::string> ClosedFolder::read(std::string_view path) const {
     const std::optional<Place> place = place_of(path);
     if (!place) return std::nullopt;
-    // A pipe is not waited on, and a link is not opened.
-    const Descriptor file(openat(place->holder, place->name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file) {
-        if (errno == ELOOP) kind_in(place->holder, place->name, path);
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > largest_file) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<size_t>(status.st_size), '\0');
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t got = ::read(file.get(), bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        // A file that shrinks while it is read is being changed, and is no whole file.
-        if (got <= 0) return std::nullopt;
-        done += static_cast<size_t>(got);
-    }
+    auto bytes = disk_.read_at(place->holder, place->name, join_path(path_, path));
+    // Notes a link that was not followed.
+    if (!bytes) entry_in(place->holder, place->name, path);
     return bytes;
 }
 
-std::vector<std::string> ClosedFolder::names_in(std::string_view folder, Kind kind) const {
+std::vector<std::string> ClosedFolder::names_in(std::string_view folder, Entry kind) const {
     std::optional<Place> place = place_of(folder);
-    if (!place || kind_in(place->holder, place->name, folder) != Kind::folder) return {};
+    if (!place || entry_in(place->holder, place->name, folder) != Entry::folder) return {};
     Descriptor listed(openat(place->holder, place->name.c_str(), folder_flags));
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(listed ? fdopendir(listed.get()) : nullptr, closedir);
     if (!entries) return {};
@@ -132,7 +123,7 @@ std::vector<std::string> ClosedFolder::names_in(std::string_view folder, Kind ki
     while (const dirent* entry = readdir(entries.get())) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        if (kind_in(dirfd(entries.get()), name, join_path(folder, name)) == kind) names.push_back(name);
+        if (entry_in(dirfd(entries.get()), name, join_path(folder, name)) == kind) names.push_back(name);
     }
     return names;
 }
@@ -144,7 +135,7 @@ std::optional<ClosedFolder::Place> ClosedFolder::place_of(std::string_view path)
     std::string walked;
     for (size_t part = 0; part + 1 < parts.size(); ++part) {
         walked = join_path(walked, parts[part]);
-        if (kind_in(place.holder, parts[part], walked) != Kind::folder) return std::nullopt;
+        if (entry_in(place.holder, parts[part], walked) != Entry::folder) return std::nullopt;
         place.below = Descriptor(openat(place.holder, parts[part].c_str(), folder_flags));
         if (!place.below) return std::nullopt;
         place.holder = place.below.get();
@@ -152,14 +143,14 @@ std::optional<ClosedFolder::Place> ClosedFolder::place_of(std::string_view path)
     return place;
 }
 
-ClosedFolder::Kind ClosedFolder::kind_in(int holder, const std::string& name, std::string_view path) const {
+Entry ClosedFolder::entry_in(int holder, const std::string& name, std::string_view path) const {
     struct stat status {};
-    if (fstatat(holder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Kind::none;
+    if (fstatat(holder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Entry::none;
     if (S_ISLNK(status.st_mode)) {
         const std::string link = join_path(path_, path);
         if (reported_links_.insert(link).second) log_debug(fmt::format("Refused to follow the symlink \"{}\"", link));
-        return Kind::none;
+        return Entry::link;
     }
-    if (S_ISREG(status.st_mode)) return Kind::file;
-    return S_ISDIR(status.st_mode) ? Kind::folder : Kind::other;
+    if (S_ISREG(status.st_mode)) return Entry::file;
+    return S_ISDIR(status.st_mode) ? Entry::folder : Entry::other;
 }

@@ -1,8 +1,6 @@
 #include "engine/storage/storage.hpp"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,9 +35,7 @@ bool is_folder(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
-using Kind = ClosedFolder::Kind;
-
-std::set<std::string> names_in(const std::vector<const ClosedFolder*>& places, const std::string& folder, Kind kind) {
+std::set<std::string> names_in(const std::vector<const ClosedFolder*>& places, const std::string& folder, Entry kind) {
     std::set<std::string> names;
     for (const ClosedFolder* place : places) {
         for (std::string& name : place->names_in(folder, kind)) names.insert(std::move(name));
@@ -50,7 +46,7 @@ std::set<std::string> names_in(const std::vector<const ClosedFolder*>& places, c
 /// Where a file at that path is first found, if anywhere.
 const ClosedFolder* holder_of(const std::vector<const ClosedFolder*>& places, const std::string& path) {
     const auto place =
-        std::ranges::find_if(places, [&](const ClosedFolder* folder) { return folder->kind_of(path) == Kind::file; });
+        std::ranges::find_if(places, [&](const ClosedFolder* folder) { return folder->entry_of(path) == Entry::file; });
     return place == places.end() ? nullptr : *place;
 }
 
@@ -73,30 +69,20 @@ std::optional<Record> unseal(const std::optional<std::string>& bytes) {
     return bytes ? unseal_map(*bytes) : std::nullopt;
 }
 
-/// Something other than a plain file at the path itself, such as a folder, a pipe or a link.
-bool is_out_of_place(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+std::string stand_in_of(std::string_view path) {
+    return fmt::format("{}.instead", path);
 }
 
-bool is_plain_file(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-/// A link or anything else that stands in the way is set aside, never written through.
-void clear_way(const std::string& path, mode_t type) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) != type) {
-        std::rename(path.c_str(), aside_name_for(path).c_str());
-    }
+std::optional<std::string> fault_in_map(const std::string& bytes) {
+    if (unseal_map(bytes)) return std::nullopt;
+    return "is damaged";
 }
 
 constexpr std::chrono::seconds retry_saves_after{3};
 
-void require_folders(const std::string& data, const std::string& saves) {
+void require_folders(Disk& disk, const std::string& data, const std::string& saves) {
     if (!is_folder(data)) throw std::runtime_error(fmt::format("The game's data folder is missing: {}", data));
-    if (!Disk().make_folders(saves) || access(saves.c_str(), W_OK | X_OK) != 0) {
+    if ((!is_folder(saves) && !disk.make_folders(saves)) || access(saves.c_str(), W_OK | X_OK) != 0) {
         throw std::runtime_error(fmt::format("The save folder cannot be written: {}", saves));
     }
 }
@@ -104,7 +90,8 @@ void require_folders(const std::string& data, const std::string& saves) {
 }  // namespace
 
 struct Storage::Reading {
-    Reading(const std::string& save_folder, const std::string& data_folder) : saves(save_folder), data(data_folder) {}
+    Reading(const std::string& save_folder, const std::string& data_folder, Disk& disk)
+        : saves(save_folder, disk), data(data_folder, disk) {}
 
     ClosedFolder saves;
     ClosedFolder data;
@@ -114,9 +101,9 @@ struct Storage::Reading {
 
 /// Changes with absolute paths are the project's; each goes alone into its own folder.
 struct Storage::Writing {
-    Writing(const EngineConfig& config, const std::string& folder)
+    Writing(const EngineConfig& config, std::shared_ptr<Disk> disk_to_use, const std::string& folder)
         : lock(folder),
-          disk(config.disk ? config.disk : std::make_shared<Disk>()),
+          disk(std::move(disk_to_use)),
           sync(config.sync_saves),
           background([this, folder](const Changes& changes) { return commit_all(folder, changes); },
                      [this, folder] { recover(*disk, folder, sync); }, retry_saves_after) {}
@@ -144,10 +131,11 @@ struct Storage::Writing {
 Storage::Storage(const EngineConfig& config)
     : data_folder_(full_path(config.data_dir)),
       save_folder_(full_path(config.save_dir)),
-      project_folder_(full_path(config.project_dir)) {
-    require_folders(data_folder_, save_folder_);
-    reading_ = std::make_unique<Reading>(save_folder_, data_folder_);
-    writing_ = std::make_unique<Writing>(config, save_folder_);
+      project_folder_(full_path(config.project_dir)),
+      disk_(config.disk ? config.disk : std::make_shared<Disk>()) {
+    require_folders(*disk_, data_folder_, save_folder_);
+    reading_ = std::make_unique<Reading>(save_folder_, data_folder_, *disk_);
+    writing_ = std::make_unique<Writing>(config, disk_, save_folder_);
     // A commit cut short is finished before anything is read.
     writing_->background.wait();
 }
@@ -157,7 +145,7 @@ Storage::~Storage() {
 }
 
 std::optional<std::string> Storage::read(std::string_view path) {
-    const std::string plain = plain_path(path);
+    const std::string plain = routed(path);
     if (auto bytes = made_bytes(plain)) return bytes;
     // A removal that waits uncovers the shipped file.
     const bool is_removed = std::ranges::count(removed_paths(), plain) > 0;
@@ -170,7 +158,7 @@ std::optional<std::string> Storage::read(std::string_view path) {
     for (const ClosedFolder* place : places_of(plain)) {
         if (is_removed && place == &reading_->saves) continue;
         if (auto bytes = place->read(plain)) return bytes;
-        if (place->kind_of(plain) == Kind::file) return std::nullopt;
+        if (place->entry_of(plain) == Entry::file) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -185,7 +173,7 @@ Record Storage::read_ini(std::string_view path) {
 }
 
 bool Storage::exists(std::string_view path) const {
-    const std::string plain = plain_path(path);
+    const std::string plain = routed(path);
     if (std::ranges::count(pending_paths(), plain) > 0) return true;
     if (std::ranges::count(removed_paths(), plain) > 0) return ships(plain);
     return is_picked(plain) ? is_file(plain) : holder_of(places_of(plain), plain) != nullptr;
@@ -193,13 +181,13 @@ bool Storage::exists(std::string_view path) const {
 
 bool Storage::ships(std::string_view path) const {
     const std::string plain = plain_path(path);
-    return !places_of(plain).empty() && reading_->data.kind_of(plain) == Kind::file;
+    return !places_of(plain).empty() && reading_->data.entry_of(plain) == Entry::file;
 }
 
 bool Storage::folder_exists(std::string_view path) const {
     const std::string plain = plain_path(path);
     const auto is_inside = [&](const std::string& pending) { return lies_inside(pending, plain); };
-    const auto holds_it = [&](const ClosedFolder* folder) { return folder->kind_of(plain) == Kind::folder; };
+    const auto holds_it = [&](const ClosedFolder* folder) { return folder->entry_of(plain) == Entry::folder; };
     return std::ranges::any_of(pending_paths(), is_inside) || std::ranges::any_of(places_of(plain), holds_it);
 }
 
@@ -208,7 +196,7 @@ std::vector<std::string> Storage::files_in(std::string_view folder, std::string_
     // Pending saves are noted first: one that is finished meanwhile is then found on the disk.
     const auto pending = pending_paths();
     const auto removed = removed_paths();
-    auto names = names_in(places_of(plain), plain, Kind::file);
+    auto names = names_in(places_of(plain), plain, Entry::file);
     for (const std::string& path : removed) {
         if (folder_of(path) == plain && !ships(path)) names.erase(file_name_of(path));
     }
@@ -224,7 +212,7 @@ std::vector<std::string> Storage::files_in(std::string_view folder, std::string_
 std::vector<std::string> Storage::folders_in(std::string_view folder) const {
     const std::string plain = plain_path(folder);
     const auto pending = pending_paths();
-    auto names = names_in(places_of(plain), plain, Kind::folder);
+    auto names = names_in(places_of(plain), plain, Entry::folder);
     for (const std::string& path : pending) {
         for (std::string above = folder_of(path); !above.empty(); above = folder_of(above)) {
             if (folder_of(above) == plain) names.insert(file_name_of(above));
@@ -235,7 +223,7 @@ std::vector<std::string> Storage::folders_in(std::string_view folder) const {
 
 bool Storage::write(std::string_view path, std::string_view bytes) {
     if (!may_change(path)) return false;
-    return report(commit_now({{plain_path(path), std::string(bytes)}}), "write", path);
+    return report(commit_now({{routed(path), std::string(bytes)}}), "write", path);
 }
 
 bool Storage::copy(std::string_view from, std::string_view to) {
@@ -245,15 +233,15 @@ bool Storage::copy(std::string_view from, std::string_view to) {
 
 bool Storage::remove(std::string_view path) {
     if (!may_change(path)) return false;
-    const std::string plain = plain_path(path);
+    const std::string plain = routed(path);
     return report(commit_now({{good_copy_of(plain), std::nullopt}, {plain, std::nullopt}}), "remove", path);
 }
 
 bool Storage::move(std::string_view from, std::string_view to) {
     const auto bytes = read(from);
     if (!report(bytes.has_value(), "read", from) || !may_change(from) || !may_change(to)) return false;
-    const std::string plain = plain_path(from);
-    return report(commit_now({{good_copy_of(plain), std::nullopt}, {plain, std::nullopt}, {plain_path(to), *bytes}}),
+    const std::string plain = routed(from);
+    return report(commit_now({{good_copy_of(plain), std::nullopt}, {plain, std::nullopt}, {routed(to), *bytes}}),
                   "move", from);
 }
 
@@ -263,14 +251,14 @@ void Storage::write_later(std::string_view path, std::string bytes) {
 
 void Storage::write_later(std::string_view path, std::function<std::string()> make_bytes) {
     if (!accepts_save(path)) return;
-    std::string plain = plain_path(path);
+    std::string plain = routed(path);
     std::erase_if(deferred_, [&](const Deferred& save) { return save.path == plain; });
     deferred_.push_back({std::move(plain), std::move(make_bytes), std::nullopt, ++saves_asked_});
 }
 
 void Storage::remove_later(std::string_view path) {
     if (!accepts_save(path)) return;
-    const std::string plain = plain_path(path);
+    const std::string plain = routed(path);
     for (const std::string& removed : {good_copy_of(plain), plain}) {
         std::erase_if(deferred_, [&](const Deferred& save) { return save.path == removed; });
         deferred_.push_back({removed, nullptr, std::nullopt, ++saves_asked_, true});
@@ -290,19 +278,31 @@ bool Storage::flush() {
     return on_disk && !std::exchange(was_refused_, false);
 }
 
+Kept Storage::read_kept(std::string_view path, const FaultFinder& fault_in) {
+    const std::string plain = plain_path(path);
+    if (leaves_save_area(plain) || plain.empty()) return {read(plain), Kept::State::missing};
+    if (stand_ins_.contains(plain) || is_pending(plain)) return {read(plain), Kept::State::sound};
+    const std::string stand_in = stand_in_of(plain);
+    if (is_pending(stand_in) || reading_->saves.entry_of(stand_in) == Entry::file) return bring_back(plain, stand_in);
+
+    switch (reading_->saves.entry_of(plain)) {
+    case Entry::none: return {};
+    case Entry::file: break;
+    default: return set_aside(plain, "is not a plain file", std::nullopt);
+    }
+    std::optional<std::string> bytes = reading_->saves.read(plain);
+    if (!bytes) return set_aside(plain, "cannot be read", std::nullopt);
+    if (const std::optional<std::string> fault = fault_in(*bytes)) return set_aside(plain, *fault, bytes);
+    return {std::move(bytes), Kept::State::sound};
+}
+
 std::optional<Record> Storage::read_map(std::string_view path) {
     const std::string plain = plain_path(path);
     if (std::ranges::count(checked_maps_, plain) == 0) checked_maps_.push_back(plain);
-    const std::string file = join_path(save_folder_, plain);
-    const bool is_pending = std::ranges::count(pending_paths(), plain) > 0;
-    const bool is_in_the_way = !is_pending && !leaves_save_area(plain) && is_out_of_place(file);
-    const auto bytes = read(plain);
-    if (auto map = unseal(bytes)) return map;
+    const Kept kept = read_kept(plain, fault_in_map);
+    if (auto map = unseal(kept.bytes)) return map;
 
-    // A folder, a pipe or a link in its place is set aside by the next save.
     auto good_copy = unseal(read(good_copy_of(plain)));
-    if (!good_copy && !bytes && !is_in_the_way) return std::nullopt;
-    if (bytes && !is_pending && is_plain_file(file)) keep_aside(plain, *bytes);
     if (good_copy) write(plain, seal_map(*good_copy));
     return good_copy;
 }
@@ -318,22 +318,14 @@ void Storage::write_map(std::string_view path, const Record& map) {
 
 void Storage::append_to_log(std::string_view path, std::string_view text, std::uintmax_t largest) {
     if (!may_change(path)) return;
-    const std::string file = join_path(save_folder_, plain_path(path));
-    std::string folder = save_folder_;
-    for (const auto& part : fs::path(folder_of(plain_path(path)))) {
-        folder = join_path(folder, part.string());
-        clear_way(folder, S_IFDIR);
-        mkdir(folder.c_str(), 0755);
+    const std::string plain = plain_path(path);
+    const std::string file = join_path(save_folder_, plain);
+    if (!clear_way(*disk_, save_folder_, plain)) return;
+    std::error_code error;
+    if (fs::file_size(file, error) >= largest && !error && clear_way(*disk_, save_folder_, plain + ".old")) {
+        disk_->rename(file, file + ".old");
     }
-    clear_way(file, S_IFREG);
-    struct stat status {};
-    if (lstat(file.c_str(), &status) == 0 && std::cmp_greater_equal(status.st_size, largest)) {
-        std::rename(file.c_str(), (file + ".old").c_str());
-    }
-    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (descriptor < 0) return;
-    [[maybe_unused]] const ssize_t written = ::write(descriptor, text.data(), text.size());
-    close(descriptor);
+    disk_->append(file, text);
 }
 
 std::string Storage::relative(std::string_view path) const {
@@ -361,6 +353,12 @@ std::optional<std::string> Storage::read_from_project(std::string_view path) con
 void Storage::allow_picked_file(std::string_view path) {
     std::string plain = plain_path(path);
     if (plain.starts_with('/') && !is_picked(plain)) reading_->picked_files.push_back(std::move(plain));
+}
+
+std::string Storage::routed(std::string_view path) const {
+    std::string plain = plain_path(path);
+    const auto stand_in = stand_ins_.find(plain);
+    return stand_in == stand_ins_.end() ? plain : stand_in->second;
 }
 
 /// The folders that may hold a plain path, the one that hides the other first; none if it would lead out of them.
@@ -401,6 +399,36 @@ std::vector<std::string> Storage::removed_paths() const {
         if (save.removes) paths.push_back(save.path);
     }
     return paths;
+}
+
+bool Storage::is_pending(const std::string& path) const {
+    return std::ranges::count(pending_paths(), path) + std::ranges::count(removed_paths(), path) > 0;
+}
+
+/// The stand-in is newer than the refused file, which is set aside if it can be by now.
+Kept Storage::bring_back(const std::string& path, const std::string& stand_in) {
+    if (reading_->saves.entry_of(path) == Entry::none ||
+        set_aside(path, "was refused before", std::nullopt).state == Kept::State::set_aside) {
+        move(stand_in, path);
+    }
+    return {read(path), Kept::State::sound};
+}
+
+/// A file that can be read is copied, so that dying just now cannot make it look never saved; anything else is moved.
+Kept Storage::set_aside(const std::string& path, std::string_view fault, const std::optional<std::string>& bytes) {
+    const std::string aside = aside_name_for(join_path(save_folder_, path)).substr(save_folder_.size() + 1);
+    // A copy that the disk refuses waits with the saves, and goes to the disk before anything that replaces the file.
+    const bool is_kept = bytes ? write(aside, *bytes) || is_pending(aside)
+                               : disk_->rename(join_path(save_folder_, path), join_path(save_folder_, aside));
+    if (is_kept) {
+        log_debug(fmt::format("\"{}\" {}, and is kept as \"{}\"", path, fault, aside));
+        return {std::nullopt, Kept::State::set_aside};
+    }
+    const std::string stand_in = stand_in_of(path);
+    log_debug(fmt::format("\"{}\" {}, and can be neither read nor set aside: it is kept as \"{}\" instead", path, fault,
+                          stand_in));
+    stand_ins_[path] = stand_in;
+    return {std::nullopt, Kept::State::refused};
 }
 
 bool Storage::accepts_save(std::string_view path) {
@@ -464,11 +492,4 @@ void Storage::take_news() {
         log_debug("The game is saved again");
     }
     is_failing_ = news.failing;
-}
-
-/// Kept as a copy, so that dying just now cannot make the map look never saved.
-void Storage::keep_aside(const std::string& path, const std::string& bytes) {
-    const std::string aside = aside_name_for(join_path(save_folder_, path)).substr(save_folder_.size() + 1);
-    log_debug(fmt::format("\"{}\" is damaged and is kept as \"{}\"", path, aside));
-    write(aside, bytes);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,13 +13,34 @@
 #include "engine/storage/transaction.hpp"
 
 class ClosedFolder;
+class Disk;
 struct EngineConfig;
+
+/// What `Storage::read_kept` found.
+struct Kept {
+    enum class State {
+        sound,
+        missing,
+        /// It was damaged, and is kept under another name.
+        set_aside,
+        /// It could be neither read nor set aside.
+        refused,
+    };
+
+    /// Only for a sound file.
+    std::optional<std::string> bytes;
+    State state = State::missing;
+};
+
+/// What is wrong with a file's bytes, if anything: "holds 9 items, more than the 8 ...".
+using FaultFinder = std::function<std::optional<std::string>(const std::string& bytes)>;
 
 /// The game's files: the save area, laid over the shipped data. Both `\` and `/` part a path.
 ///
 /// Reads and listings see both, and saves that are still pending. They take relative paths, which reach no further
 /// than those two folders and follow no symlink in them: any other path is refused and logged once, and names nothing.
-/// Changes touch the save area only and make folders as needed; one aimed outside it is refused and logged.
+/// Changes touch the save area only, all through the disk, and make folders as needed; one aimed outside it is refused
+/// and logged.
 /// The changes of a frame are committed together: whenever the process dies, the next start finds all of them or
 /// none. A change that the disk refuses waits, is tried again every few seconds, and is read meanwhile.
 class Storage {
@@ -68,8 +90,15 @@ public:
     /// error.
     void append_to_log(std::string_view path, std::string_view text, std::uintmax_t largest);
 
-    /// A protected map. One that is damaged, missing or not a plain file is brought back from its last good copy, a
-    /// damaged one being kept aside; none if there is no such copy.
+    /// A file of the save area that the game must not lose, such as a room or a protected map. When what stands at the
+    /// path is damaged, as `fault_in` judges its bytes, no plain file, unreadable or too large, it is set aside as
+    /// "NAME.damaged" and that is logged; the game then makes the file afresh. One that can be neither read nor set
+    /// aside is refused: from then on the path is read from and saved to "NAME.instead", also at later starts, until
+    /// the refused file can be set aside and the other takes its name again.
+    Kept read_kept(std::string_view path, const FaultFinder& fault_in);
+
+    /// A protected map. One that is missing, or that `read_kept` sets aside or refuses, is brought back from its last
+    /// good copy; none if there is no such copy.
     std::optional<Record> read_map(std::string_view path);
     /// Saves the map as it is now, in the manner of `write_later`.
     void write_map(std::string_view path, const Record& map);
@@ -102,26 +131,33 @@ private:
         bool removes = false;
     };
 
+    /// The plain path, or the one that stands in for it.
+    std::string routed(std::string_view path) const;
     std::vector<const ClosedFolder*> places_of(const std::string& path) const;
     bool is_picked(const std::string& path) const;
     /// Those whose pending change writes the file, and those whose change removes it.
     std::vector<std::string> pending_paths() const;
     std::vector<std::string> removed_paths() const;
     bool accepts_save(std::string_view path);
+    bool is_pending(const std::string& path) const;
+    Kept bring_back(const std::string& path, const std::string& stand_in);
+    Kept set_aside(const std::string& path, std::string_view fault, const std::optional<std::string>& bytes);
     std::optional<std::string> made_bytes(const std::string& path);
     Changes take_frame();
     bool commit_now(Changes changes);
     void take_news();
-    void keep_aside(const std::string& path, const std::string& bytes);
 
     std::string data_folder_;
     std::string save_folder_;
     std::string project_folder_;
+    std::shared_ptr<Disk> disk_;
     std::unique_ptr<Reading> reading_;
     std::unique_ptr<Writing> writing_;
     std::vector<Deferred> deferred_;
     std::uint64_t saves_asked_ = 0;
     std::vector<std::string> checked_maps_;
+    /// The refused files, and those that stand in for them.
+    std::map<std::string, std::string> stand_ins_;
     bool was_refused_ = false;
     bool is_failing_ = false;
 };

@@ -1,7 +1,6 @@
 #include "engine/storage/transaction.hpp"
 
 #include <fmt/core.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,17 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-enum class Entry { none, file, folder, other };
-
-/// What is at the path itself, links not followed.
-Entry entry_at(const std::string& path) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return Entry::none;
-    if (S_ISREG(status.st_mode)) return Entry::file;
-    if (S_ISDIR(status.st_mode)) return Entry::folder;
-    return Entry::other;
-}
 
 std::string draft_of(const std::string& file) {
     return file + std::string(unfinished_suffix);
@@ -72,9 +60,7 @@ bool write_draft(Disk& disk, const std::string& file, std::string_view bytes, bo
 
 bool draft_change(Disk& disk, const std::string& top, const Change& change, bool sync) {
     if (!change.bytes) return true;
-    const std::string file = join_path(top, change.path);
-    return clear_folders(disk, top, change.path) && disk.make_folders(folder_of(file)) && clear_place(disk, file) &&
-           write_draft(disk, file, *change.bytes, sync);
+    return clear_way(disk, top, change.path) && write_draft(disk, join_path(top, change.path), *change.bytes, sync);
 }
 
 void throw_away_drafts(Disk& disk, const std::string& top, const Changes& changes) {
@@ -112,6 +98,14 @@ bool write_record(Disk& disk, const std::string& top, const Changes& changes, bo
     return true;
 }
 
+/// A record that came back after a power cut would repeat its removals over newer saves. Some file systems cannot sync
+/// a folder, and have no such danger to guard against.
+bool remove_record(Disk& disk, const std::string& top, bool sync) {
+    if (!disk.remove(journal_of(top))) return false;
+    if (sync) disk.sync(top);
+    return true;
+}
+
 /// Each step can be taken again, so a commit cut short anywhere here is finished by doing this once more.
 bool put_in_place(Disk& disk, const std::string& top, const Changes& changes, bool sync) {
     bool done = true;
@@ -130,8 +124,8 @@ bool put_in_place(Disk& disk, const std::string& top, const Changes& changes, bo
 }
 
 /// None when the record is damaged or names a path outside the folder.
-std::optional<Changes> read_record(const std::string& journal) {
-    const auto bytes = read_whole_file(journal);
+std::optional<Changes> read_record(Disk& disk, const std::string& journal) {
+    const auto bytes = disk.read(journal);
     const auto record = bytes ? unseal_map(*bytes) : std::nullopt;
     if (!record) return std::nullopt;
     Changes changes;
@@ -150,10 +144,10 @@ bool finish_recorded_commit(Disk& disk, const std::string& top, bool sync) {
     if (entry == Entry::none) return true;
     if (entry != Entry::file) return set_aside(disk, journal);
 
-    const std::optional<Changes> changes = read_record(journal);
+    const std::optional<Changes> changes = read_record(disk, journal);
     if (!changes) log_debug(fmt::format("The record of a commit is damaged, and the commit is dropped: {}", journal));
     if (changes && !put_in_place(disk, top, *changes, sync)) return false;
-    return disk.remove(journal);
+    return remove_record(disk, top, sync);
 }
 
 void remove_drafts(Disk& disk, const std::string& top) {
@@ -180,13 +174,18 @@ bool commit(Disk& disk, const std::string& folder, const Changes& asked, bool sy
         throw_away_drafts(disk, folder, changes);
         return false;
     }
-    return put_in_place(disk, folder, changes, sync) && (changes.size() < 2 || disk.remove(journal_of(folder)));
+    return put_in_place(disk, folder, changes, sync) && (changes.size() < 2 || remove_record(disk, folder, sync));
 }
 
 bool recover(Disk& disk, const std::string& folder, bool sync) {
     if (!finish_recorded_commit(disk, folder, sync)) return false;
     remove_drafts(disk, folder);
     return true;
+}
+
+bool clear_way(Disk& disk, const std::string& folder, const std::string& path) {
+    const std::string file = join_path(folder, path);
+    return clear_folders(disk, folder, path) && disk.make_folders(folder_of(file)) && clear_place(disk, file);
 }
 
 std::string aside_name_for(const std::string& file) {

@@ -28,5 +28,9 @@ bool commit(Disk& disk, const std::string& folder, const Changes& changes, bool 
 /// commit is left unfinished.
 bool recover(Disk& disk, const std::string& folder, bool sync);
 
+/// Readies the place of a file below the folder, as a commit does: the folders on the way are made, and what stands
+/// in the way, a link among them, is set aside.
+bool clear_way(Disk& disk, const std::string& folder, const std::string& path);
+
 /// The name that a thing in the way is set aside under: "hotel.json.damaged", or "hotel.json.damaged2" and so on.
 std::string aside_name_for(const std::string& file);

@@ -33,10 +33,7 @@ mtObj* touch_target_of(const obj_room_controller::Member& member, const Instance
 
 void obj_room_controller::init(std::string path, std::optional<Record> data) {
     path_to_file = std::move(path);
-    if (!data) data = read_room_file(path_to_file);
-    // Saving a room that could not be read would lose what its file holds.
-    if (!data) path_to_file.clear();
-    room_data.record.merge(data.value_or(Record()));
+    room_data.record.merge(data ? *data : read_room_file(path_to_file));
 
     bool has_bed = false;
     const List entries = room_data.items();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <csignal>
 
@@ -45,8 +47,8 @@ Record cut_power_in_play(const Trial& trial) {
     return {{"kills", 1}, {"with a file half written", was_saving ? 1 : 0}};
 }
 
-/// A first start and a visit that saves every sort of file. Gives the number of file operations.
-int play_with_mishap(Trial trial, Mishap mishap, int operation) {
+/// A first start and a visit that saves every sort of file. Gives the numbers of file operations, in all and on logs.
+std::pair<int, int> play_with_mishap(Trial trial, Mishap mishap, int operation) {
     // With one seed, and every save awaited, the operations are the same in each trial up to the mishap.
     trial.number = 3;
     {
@@ -62,7 +64,7 @@ int play_with_mishap(Trial trial, Mishap mishap, int operation) {
                               wash_something(game, chance)};
     ensure(mishap != Mishap::none || std::ranges::count(has_done_all, false) == 0, "The visit left something out");
     ensure(find_the_menu(game), "The suite cannot be left");
-    return disk->operations();
+    return {disk->operations(), disk->log_operations()};
 }
 
 }  // namespace
@@ -72,9 +74,12 @@ void prove_against_power_cuts(Trials& trials, Length length) {
     prove_against_kills_after_moves(trials, length);
 
     const auto count_operations = [](const Trial& trial) {
-        return Record{{"operations", play_with_mishap(trial, Mishap::none, 0)}};
+        const auto [operations, on_logs] = play_with_mishap(trial, Mishap::none, 0);
+        return Record{{"operations", operations}, {"on logs", on_logs}};
     };
-    const int operations = trials.prepare("sound-disk", count_operations).integer("operations");
+    const Record counted = trials.prepare("sound-disk", count_operations);
+    const int operations = counted.integer("operations");
+    fmt::print("sound-disk: {} file operations, {} of them on logs\n", operations, counted.integer("on logs"));
     const int stride = length == Length::full ? 1 : operations / 4;
     for (const auto& [name, mishap] :
          {std::pair("failing-disk", Mishap::one_failure), {"full-disk", Mishap::full_disk}}) {

@@ -51,6 +51,7 @@ bool WatchedDisk::admit(const std::string& path, bool needs_space) {
         std::_Exit(EXIT_FAILURE);
     }
     const bool is_unlucky = ++operations_ == unlucky_operation_;
+    if (contains(path, "/logs/")) ++log_operations_;
     if (mishap_ == Mishap::power_cut && is_unlucky) cut_power();
     if (mishap_ == Mishap::full_disk) return !needs_space || operations_ < unlucky_operation_;
     return !is_unlucky;

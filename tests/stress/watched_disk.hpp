@@ -17,6 +17,8 @@ public:
     explicit WatchedDisk(const Trial& trial, Mishap mishap = Mishap::none, int operation = 0);
 
     int operations() const { return operations_; }
+    /// Those on the analytics and crash logs.
+    int log_operations() const { return log_operations_; }
     /// Kills the process, and with it the end of every file that was not synced.
     [[noreturn]] void cut_power();
 
@@ -38,6 +40,7 @@ private:
     Mishap mishap_;
     int unlucky_operation_;
     int operations_ = 0;
+    int log_operations_ = 0;
     /// With the sizes that a power cut leaves them.
     std::map<std::string, std::uintmax_t> unsynced_;
 };

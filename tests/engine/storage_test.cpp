@@ -500,6 +500,29 @@ TEST_F(StorageTest, WhatCannotBeUsedIsSetAsideAndWhatCannotBeSetAsideIsSavedBesi
     }
 }
 
+TEST_F(StorageTest, ASaveStillOnItsWayIsWhatIsKept) {
+    struct FullDisk : Disk {
+        bool write(const std::string& file, std::string_view bytes) override {
+            return !full && Disk::write(file, bytes);
+        }
+        std::atomic<bool> full = true;
+    };
+    folder.write("save/rooms/hall.json", "rubbish");
+    const auto disk = std::make_shared<FullDisk>();
+    Storage files(config(disk));
+    files.write_later("rooms/hall.json", "sound");
+    EXPECT_FALSE(files.flush());
+    const Kept kept = files.read_kept("rooms/hall.json", [](const std::string& bytes) -> std::optional<std::string> {
+        if (bytes == "sound") return std::nullopt;
+        return "is damaged";
+    });
+    EXPECT_EQ(kept.state, Kept::State::sound);
+    EXPECT_EQ(kept.bytes, "sound");
+    disk->full = false;
+    EXPECT_TRUE(files.flush());
+    EXPECT_FALSE(std::filesystem::exists(folder / "save/rooms/hall.json.damaged"));
+}
+
 TEST_F(StorageTest, AMapThatCanBeNeitherReadNorSetAsideKeepsItsNewestSave) {
     Storage(config()).write_map("hotel", poor);
     const auto holding = std::make_shared<HoldingDisk>(std::vector<std::string>{"hotel"});

@@ -341,10 +341,22 @@ struct CloudAfterAMove : Visit, testing::WithParamInterface<CloudCase> {
         wait_for_tablets(play);
     }
 
+    /// At the suite's end a wider view cannot keep its middle, which passes her. A narrower one leaves her by its edge,
+    /// or beyond it.
     void resize() {
-        const Vec2 next = GetParam().window.x == 1560 ? Vec2{1024, 768} : Vec2{1560, 720};
-        voice_left_of_middle(suite_middle());
-        resize_window(next);
+        const bool is_widening = GetParam().window.x != 1560;
+        if (is_widening) {
+            scroll_to(play, the<camera>()->right_bord);
+            guest().x = guest().tar_x = global().view_box().centre().x - 50;
+            voice({food, "eggs"});
+            ASSERT_GT(the<obj_wish>()->x, guest().x);
+        } else {
+            voice_left_of_middle(suite_middle());
+            scroll_to(play, guest().x + view().camera.width() / 2 - 160);
+        }
+        resize_window(is_widening ? Vec2{1560, 720} : Vec2{1024, 768});
+        // The camera keeps the new view within the suite at the end of that frame.
+        play.step();
     }
 
     void scroll() {
@@ -380,7 +392,9 @@ TEST_P(CloudAfterAMove, TurnsTowardsTheMiddleAndStaysWhollyInTheWindow) {
         return has_settled();
     }));
     EXPECT_EQ(cut_frames, 0);
-    EXPECT_TRUE(the<obj_wish>()->visible);
+    const obj_wish& cloud = *the<obj_wish>();
+    EXPECT_TRUE(cloud.visible);
+    EXPECT_EQ(cloud.x > guest().x, guest().x < global().view_box().centre().x) << "The cloud opens towards the edge";
 }
 
 std::string name_of(const testing::TestParamInfo<CloudCase>& info) {

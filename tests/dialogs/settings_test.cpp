@@ -3,14 +3,19 @@
 #include "dialogs/boxes/parental_gate.hpp"
 #include "dialogs/build_settings.hpp"
 #include "dialogs/popups/popup.hpp"
+#include "dialogs/settings/settings_screen.hpp"
 #include "dialogs/texts/texts.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/services/services.hpp"
+#include "engine/world/view.hpp"
+#include "framework/globals.hpp"
 #include "framework/images/loading.hpp"
 #include "framework/language/language_buttons.hpp"
 #include "framework/rooms/room_change.hpp"
 #include "framework/sound/sounds.hpp"
 #include "guests/hints/hands.hpp"
+#include "guests/rewards/coin_counter.hpp"
+#include "hotel/menu/menu_scene.hpp"
 #include "support/play.hpp"
 #include "support/saves.hpp"
 
@@ -24,6 +29,12 @@ void enter_settings(Play& play) {
     play.reach_menu();
     play.click({64, 64});
     ASSERT_TRUE(play.wait_for_room(rm_settings_shop));
+}
+
+bool is_whole_in_window(const Instance& instance) {
+    const Rect box = window_box(instance);
+    const Rect window = Rect::at({}, view().window_size);
+    return window.contains(box.corner()) && window.contains({box.right, box.bottom});
 }
 
 bool is_grey(Vec2 button) {
@@ -112,6 +123,25 @@ TEST_F(Settings, ChoosingALanguageRelettersTheScreenBehindThePopup) {
         EXPECT_EQ(button.text_spr, loaded_sprite(button.text_spr_path + "de"));
     }
     EXPECT_NE(the<obj_common_btn_text>()->image().width(), english_link);
+}
+
+TEST(SettingsScreen, TheWayBackAndTheCoinsKeepToTheirCornersWhenTheWindowChangesShape) {
+    Play play({.size = {2400, 1080}});
+    play.plant_hotel();
+    play.reach_menu();
+    play.click(*the<obj_menu_btn_settings>());
+    ASSERT_TRUE(play.wait_for_room(rm_settings_shop));
+    for (const Vec2 window : {Vec2{1024, 768}, {320, 200}, {1560, 720}}) {
+        resize_window(window);
+        play.step();
+        const obj_settings_shop_btn_back& back = *the<obj_settings_shop_btn_back>();
+        const obj_coin_indicator& coins = *the<obj_coin_indicator>();
+        EXPECT_LT(distance(back.position(), global().view_box().corner() + both(64)), tolerance) << window.x;
+        EXPECT_LT(distance(coins.position(), {view().interface_size.x - 60, 48}), tolerance) << window.x;
+        EXPECT_TRUE(is_whole_in_window(back) && is_whole_in_window(coins)) << window.x;
+    }
+    play.click(*the<obj_settings_shop_btn_back>());
+    EXPECT_TRUE(play.wait_for_room(rm_menu));
 }
 
 TEST_F(Settings, LinksOpenOnlyWhileOnline) {

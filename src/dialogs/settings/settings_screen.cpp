@@ -45,8 +45,10 @@ void draw_backdrop(Image lobby, Vec2 centre) {
 }  // namespace
 
 void obj_settings_shop_ctrl::on_create() {
-    instance_create<obj_settings_shop_btn_back>(global().view_box().corner() + both(64), depth - 1);
-    instance_create<obj_coin_indicator>({global().game_width - 60, 48}, depth - 1);
+    // Edge alignment puts the way back 64 in from the view's corner, and moves it, and the coins, with their edges
+    // when the window changes shape: a way back left out of sight would leave a child stuck.
+    align_ui(instance_create<obj_settings_shop_btn_back>(both(64), depth - 1), 0);
+    keep_to_edges(&instance_create<obj_coin_indicator>({global().game_width - 60, 48}, depth - 1), {1, 0});
 
     sound_button_ = add_button(125, "sound", [this] { sound_callback(); });
     music_button_ = add_button(200, "music", [this] { music_callback(); });

@@ -119,6 +119,12 @@ protected:
     const Record rich{{"coins", 99}, {"suites", List{Record{{"name", "Кухня"}}}}};
 };
 
+/// Judges a kept file as a room or map judge would.
+std::optional<std::string> fault_unless_sound(const std::string& bytes) {
+    if (bytes.starts_with("sound")) return std::nullopt;
+    return "is damaged";
+}
+
 }  // namespace
 
 TEST_F(StorageTest, TheSaveAreaLiesOverTheShippedData) {
@@ -427,10 +433,7 @@ TEST_F(StorageTest, ALinkInTheSaveFolderIsNeverWrittenThrough) {
 
 TEST_F(StorageTest, WhatCannotBeUsedIsSetAsideAndWhatCannotBeSetAsideIsSavedBesideIt) {
     namespace fs = std::filesystem;
-    const FaultFinder fault_in = [](const std::string& bytes) -> std::optional<std::string> {
-        if (bytes.starts_with("sound")) return std::nullopt;
-        return "is damaged";
-    };
+    const FaultFinder fault_in = fault_unless_sound;
     const fs::path room = folder / "save/rooms/hall.json";
     using State = Kept::State;
     const struct {
@@ -493,10 +496,25 @@ TEST_F(StorageTest, WhatCannotBeUsedIsSetAsideAndWhatCannotBeSetAsideIsSavedBesi
         for (const bool is_held : {true, false}) {
             const std::vector<std::string> held = is_held ? c.unreadable : std::vector<std::string>();
             Storage files(config(std::make_shared<HoldingDisk>(held)));
+            // As the start reads a room, before anything judges it.
+            EXPECT_EQ(files.read("rooms/hall.json"), "sound and new");
             EXPECT_EQ(files.read_kept("rooms/hall.json", fault_in).bytes, "sound and new");
         }
         EXPECT_EQ(on_disk("save/rooms/hall.json"), "sound and new");
         EXPECT_EQ(on_disk("save/rooms/hall.json.damaged"), "sound");
+    }
+}
+
+TEST_F(StorageTest, AStandInThatIsDamagedIsSetAsideAsAnyFileIs) {
+    for (const auto& [is_held, aside] : {std::pair(true, "hall.json.instead.damaged"), {false, "hall.json.damaged2"}}) {
+        SCOPED_TRACE(is_held);
+        std::filesystem::remove_all(folder / "save");
+        folder.write("save/rooms/hall.json", "sound");
+        folder.write("save/rooms/hall.json.instead", "rubbish");
+        const auto held = is_held ? std::vector<std::string>{"hall.json"} : std::vector<std::string>();
+        Storage files(config(std::make_shared<HoldingDisk>(held)));
+        EXPECT_EQ(files.read_kept("rooms/hall.json", fault_unless_sound).state, Kept::State::set_aside);
+        EXPECT_EQ(on_disk(join_path("save/rooms", aside)), "rubbish");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -69,8 +70,22 @@ std::optional<Record> unseal(const std::optional<std::string>& bytes) {
     return bytes ? unseal_map(*bytes) : std::nullopt;
 }
 
+constexpr std::string_view stand_in_suffix = ".instead";
+
 std::string stand_in_of(std::string_view path) {
-    return fmt::format("{}.instead", path);
+    return fmt::format("{}{}", path, stand_in_suffix);
+}
+
+/// The plain relative paths of the files below the folder, at any depth, whose names end so.
+std::vector<std::string> files_ending_in(const ClosedFolder& top, const std::string& folder, std::string_view ending) {
+    std::vector<std::string> files;
+    for (const std::string& name : top.names_in(folder, Entry::file)) {
+        if (name.ends_with(ending)) files.push_back(join_path(folder, name));
+    }
+    for (const std::string& name : top.names_in(folder, Entry::folder)) {
+        std::ranges::move(files_ending_in(top, join_path(folder, name), ending), std::back_inserter(files));
+    }
+    return files;
 }
 
 std::optional<std::string> fault_in_map(const std::string& bytes) {
@@ -138,6 +153,7 @@ Storage::Storage(const EngineConfig& config)
     writing_ = std::make_unique<Writing>(config, disk_, save_folder_);
     // A commit cut short is finished before anything is read.
     writing_->background.wait();
+    bring_back_stand_ins();
 }
 
 Storage::~Storage() {
@@ -281,16 +297,15 @@ bool Storage::flush() {
 Kept Storage::read_kept(std::string_view path, const FaultFinder& fault_in) {
     const std::string plain = plain_path(path);
     if (leaves_save_area(plain) || plain.empty()) return {read(plain), Kept::State::missing};
-    if (stand_ins_.contains(plain) || is_pending(plain)) return {read(plain), Kept::State::sound};
-    const std::string stand_in = stand_in_of(plain);
-    if (is_pending(stand_in) || reading_->saves.entry_of(stand_in) == Entry::file) return bring_back(plain, stand_in);
+    const std::string file = routed(plain);
+    if (is_pending(file)) return {read(plain), Kept::State::sound};
 
-    switch (reading_->saves.entry_of(plain)) {
+    switch (reading_->saves.entry_of(file)) {
     case Entry::none: return {};
     case Entry::file: break;
     default: return set_aside(plain, "is not a plain file", std::nullopt);
     }
-    std::optional<std::string> bytes = reading_->saves.read(plain);
+    std::optional<std::string> bytes = reading_->saves.read(file);
     if (!bytes) return set_aside(plain, "cannot be read", std::nullopt);
     if (const std::optional<std::string> fault = fault_in(*bytes)) return set_aside(plain, *fault, bytes);
     return {std::move(bytes), Kept::State::sound};
@@ -405,23 +420,29 @@ bool Storage::is_pending(const std::string& path) const {
     return std::ranges::count(pending_paths(), path) + std::ranges::count(removed_paths(), path) > 0;
 }
 
-/// The stand-in is newer than the refused file, which is set aside if it can be by now.
-Kept Storage::bring_back(const std::string& path, const std::string& stand_in) {
-    if (reading_->saves.entry_of(path) == Entry::none ||
-        set_aside(path, "was refused before", std::nullopt).state == Kept::State::set_aside) {
-        move(stand_in, path);
+/// A stand-in left by an earlier start is newer than the file it stands for, so it is in place before anything is
+/// read: under the file's name once the file can be set aside, else in the file's stead. Its bytes are judged, as the
+/// file's would be, when it is kept.
+void Storage::bring_back_stand_ins() {
+    for (const std::string& stand_in : files_ending_in(reading_->saves, "", stand_in_suffix)) {
+        const std::string path = stand_in.substr(0, stand_in.size() - stand_in_suffix.size());
+        if (reading_->saves.entry_of(path) == Entry::none ||
+            set_aside(path, "was refused before", std::nullopt).state == Kept::State::set_aside) {
+            move(stand_in, path);
+        }
     }
-    return {read(path), Kept::State::sound};
 }
 
 /// A file that can be read is copied, so that dying just now cannot make it look never saved; anything else is moved.
+/// What is set aside is the path's stand-in if it has one.
 Kept Storage::set_aside(const std::string& path, std::string_view fault, const std::optional<std::string>& bytes) {
-    const std::string aside = aside_name_for(join_path(save_folder_, path)).substr(save_folder_.size() + 1);
+    const std::string file = routed(path);
+    const std::string aside = aside_name_for(join_path(save_folder_, file)).substr(save_folder_.size() + 1);
     // A copy that the disk refuses waits with the saves, and goes to the disk before anything that replaces the file.
     const bool is_kept = bytes ? write(aside, *bytes) || is_pending(aside)
-                               : disk_->rename(join_path(save_folder_, path), join_path(save_folder_, aside));
+                               : disk_->rename(join_path(save_folder_, file), join_path(save_folder_, aside));
     if (is_kept) {
-        log_debug(fmt::format("\"{}\" {}, and is kept as \"{}\"", path, fault, aside));
+        log_debug(fmt::format("\"{}\" {}, and is kept as \"{}\"", file, fault, aside));
         return {std::nullopt, Kept::State::set_aside};
     }
     const std::string stand_in = stand_in_of(path);

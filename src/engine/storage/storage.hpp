@@ -93,8 +93,9 @@ public:
     /// A file of the save area that the game must not lose, such as a room or a protected map. When what stands at the
     /// path is damaged, as `fault_in` judges its bytes, no plain file, unreadable or too large, it is set aside as
     /// "NAME.damaged" and that is logged; the game then makes the file afresh. One that can be neither read nor set
-    /// aside is refused: from then on the path is read from and saved to "NAME.instead", also at later starts, until
-    /// the refused file can be set aside and the other takes its name again.
+    /// aside is refused: from then on the path is read from and saved to "NAME.instead", from the outset of later
+    /// starts too, until the refused file can be set aside and the other takes its name again. A stand-in is judged as
+    /// the file would be.
     Kept read_kept(std::string_view path, const FaultFinder& fault_in);
 
     /// A protected map. One that is missing, or that `read_kept` sets aside or refuses, is brought back from its last
@@ -140,7 +141,7 @@ private:
     std::vector<std::string> removed_paths() const;
     bool accepts_save(std::string_view path);
     bool is_pending(const std::string& path) const;
-    Kept bring_back(const std::string& path, const std::string& stand_in);
+    void bring_back_stand_ins();
     Kept set_aside(const std::string& path, std::string_view fault, const std::optional<std::string>& bytes);
     std::optional<std::string> made_bytes(const std::string& path);
     Changes take_frame();

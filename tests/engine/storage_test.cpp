@@ -594,8 +594,9 @@ TEST_F(StorageTest, ALogIsChangedOnlyThroughTheDisk) {
 TEST_F(StorageTest, TheRecordOfACommitIsGoneForGoodBeforeTheCommitCounts) {
     struct WatchedOrder : Disk {
         bool sync(const std::string& path) override {
-            note("sync " + path);
-            return Disk::sync(path);
+            const bool synced = Disk::sync(path);
+            if (synced) note("sync " + path);
+            return synced;
         }
         bool remove(const std::string& file) override {
             note("remove " + file);
@@ -608,14 +609,22 @@ TEST_F(StorageTest, TheRecordOfACommitIsGoneForGoodBeforeTheCommitCounts) {
         std::mutex mutex;
         std::vector<std::string> steps;
     };
-    const auto disk = std::make_shared<WatchedOrder>();
-    Storage files(config(disk));
-    files.write_map("hotel", rich);
-    ASSERT_TRUE(files.flush());
-    const std::string top = files.save_folder();
-    const auto removal = std::ranges::find(disk->steps, "remove " + join_path(top, journal_name));
-    ASSERT_NE(removal, disk->steps.end());
-    EXPECT_THAT(std::vector(removal + 1, disk->steps.end()), testing::Contains("sync " + top));
+    // The save folder may be reached through a link, which its syncs must follow.
+    std::filesystem::create_directories(folder / "save");
+    std::filesystem::create_symlink(folder / "save", folder / "linked");
+    for (const char* saves : {"save", "linked"}) {
+        SCOPED_TRACE(saves);
+        const auto disk = std::make_shared<WatchedOrder>();
+        EngineConfig settings = config(disk);
+        settings.save_dir = folder / saves;
+        Storage files(settings);
+        files.write_map("hotel", rich);
+        ASSERT_TRUE(files.flush());
+        const std::string top = files.save_folder();
+        const auto removal = std::ranges::find(disk->steps, "remove " + join_path(top, journal_name));
+        ASSERT_NE(removal, disk->steps.end());
+        EXPECT_THAT(std::vector(removal + 1, disk->steps.end()), testing::Contains("sync " + top));
+    }
 }
 
 TEST_F(StorageTest, EverySyncIsMadeOnTheWorkersThread) {

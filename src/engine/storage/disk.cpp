@@ -63,7 +63,8 @@ bool Disk::write(const std::string& file, std::string_view bytes) {
 }
 
 bool Disk::sync(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Follows a link, since the save folder itself may be reached through one; a pipe is not waited on.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return false;
     const bool synced = fsync(descriptor) == 0;
     close(descriptor);

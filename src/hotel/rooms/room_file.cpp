@@ -22,7 +22,7 @@ std::optional<std::string> fault_in_room(const std::string& text) {
 }
 
 Record make_afresh(const std::string& path) {
-    sd(fmt::format("Refused to build the room \"{}\" from its file, which was set aside; the room is made afresh",
+    sd(fmt::format("Refused to build the room \"{}\" from its file, which cannot be used; the room is made afresh",
                    path));
     if (!restore_room_copy(path.substr(players_folder.size() + 1))) {
         sd(fmt::format("The room \"{}\" could not be made afresh, and is empty", path));

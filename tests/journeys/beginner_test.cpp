@@ -16,6 +16,7 @@
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/scenario_controller.hpp"
 #include "hotel/painting/paint_buttons.hpp"
+#include "hotel/painting/paint_screen.hpp"
 #include "hotel/tablet/controls.hpp"
 #include "hotel/tablet/icon.hpp"
 #include "hotel/tablet/tablet.hpp"
@@ -189,6 +190,23 @@ TEST(Beginner, IsLedOnAfterEverySlipOnASquarerScreen) {
         {fish, 0,
          [](Play& play) {
              play.drag(Play::middle_of(*the<obj_item_interact_fish_food>()), {30, 100});
+         }},
+        // A second finger goes on painting the finished sofa while the tick bounces and the screen slides away. Each
+        // dab on it fills it anew, and then it takes no paint for half a second: the tick is pressed just before the
+        // next dab.
+        {paint, paint_step::accept,
+         [](Play& play) {
+             const obj_paint_controller& screen = *the<obj_paint_controller>();
+             const Vec2 middle = view().interface_to_window(screen.position() + obj_paint_controller::pos_draw);
+             play.press(middle, 1);
+             play.step(14);
+             play.press(Play::middle_of(*the<obj_paint_btn_accept>()));
+             for (int frame = 0; the<obj_paint_controller>(); ++frame) {
+                 play.move(middle + Vec2{frame % 2 ? 60.0 : -60.0, 0}, 1);
+                 if (frame == 0) play.release();
+             }
+             play.release(1);
+             EXPECT_EQ(tutorial_step(), paint_step::hearts);
          }},
         {skin, sofa_step::choose_action,
          [](Play& play) {

@@ -37,7 +37,9 @@ int take_painting_number() {
 }
 
 void tell_tutorial(Coverage::Stroke stroke) {
-    if (stroke == Coverage::Stroke::changed_nothing) return;
+    // Once the tick is pressed the lesson has moved on to the hearts, and a finger still on the finished part, which
+    // fills it anew with every dab, must not take it back to the tick.
+    if (stroke == Coverage::Stroke::changed_nothing || tutorial_step() > paint_step::accept) return;
     help_hide();
     set_tutorial_hint_timer(seconds(3));
     if (stroke != Coverage::Stroke::filled) return;
@@ -195,7 +197,7 @@ void obj_paint_controller::lift_brush() {
 void obj_paint_controller::paint() {
     const bool is_filling = autocomplate > 0;
     if (is_filling) --autocomplate;
-    if (!brush_) return;
+    if (!brush_ || out_go) return;
     const Vec2 from = std::exchange(*brush_, mt_mouse() - position() - pos_draw);
     if (is_filling) return;
 

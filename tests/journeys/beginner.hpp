@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "engine/world/instances.hpp"
@@ -30,15 +32,24 @@ public:
         };
         if (!play_.wait_until([&] { return new_hand() || tutorial_stage() == stage; }, seconds(30))) return false;
         if (tutorial_stage() == stage) return true;
-        hand_start = window_position(*new_hand());
+        hand_path.clear();
+        for (const Vec2 point : new_hand()->gesture()) hand_path.push_back(window_point(*new_hand(), point));
         imitate(watch(new_hand()));
         return true;
     }
 
     /// Runs in every frame in which it watches a hand.
     std::function<void(const PointingHand&)> on_watching;
-    /// Where the last hand that it followed appeared, in window pixels.
-    Vec2 hand_start;
+    /// Where the last hand that it followed appeared and what it was to pass through, in window pixels.
+    std::vector<Vec2> hand_path;
+
+    /// The points of the last hand's path that lie outside the window.
+    std::vector<Vec2> hand_path_off_window() const {
+        std::vector<Vec2> off;
+        std::ranges::copy_if(hand_path, std::back_inserter(off),
+                             [](Vec2 point) { return !view().port().contains(point); });
+        return off;
+    }
 
 private:
     /// Where the hand is down, frame by frame, in window pixels.

@@ -15,6 +15,8 @@
 #include "guests/rewards/mood_gauge.hpp"
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/scenario_controller.hpp"
+#include "guests/wishes/wish_buttons.hpp"
+#include "guests/wishes/wish_cloud.hpp"
 #include "hotel/painting/paint_buttons.hpp"
 #include "hotel/painting/paint_screen.hpp"
 #include "hotel/tablet/controls.hpp"
@@ -102,7 +104,7 @@ TEST(Beginner, FinishesThoughTheWindowChangesShapeAfterEveryHand) {
     int hands = 0;
     while (hands < 80 && tutorial_stage() != Tutorial::tips) {
         ASSERT_TRUE(child.follows_next_hand(Tutorial::tips)) << whereabouts();
-        EXPECT_TRUE(view().port().contains(child.hand_start)) << whereabouts();
+        EXPECT_THAT(child.hand_path_off_window(), testing::IsEmpty()) << whereabouts();
         const Vec2 window = ++hands % 2 ? Vec2{1024, 768} : Vec2{1560, 720};
         resize_window(window);
         play.step();
@@ -237,7 +239,7 @@ TEST(Beginner, IsLedOnAfterEverySlipOnASquarerScreen) {
         play.step(10);
         for (int hint = 0; hint < 3; ++hint) {
             ASSERT_TRUE(child.follows_next_hand(over)) << whereabouts();
-            EXPECT_TRUE(view().port().contains(child.hand_start)) << whereabouts();
+            EXPECT_THAT(child.hand_path_off_window(), testing::IsEmpty()) << whereabouts();
         }
     }
     ASSERT_TRUE(child.follows_hands_until(over)) << whereabouts();
@@ -302,14 +304,41 @@ TEST(Beginner, FinishesThoughItFidgetsBetweenTheHints) {
     }
 }
 
-TEST(Beginner, SeesEveryHandWholeAndNoHatOnTheGuestOnEveryShapeOfScreen) {
+/// What of the guest, its cloud and the cloud's buttons shows only in part.
+std::set<std::string> guests_parts_off_window() {
+    std::vector<const Instance*> parts{the<obj_pers>()};
+    for (const obj_wish& cloud : each<obj_wish>()) {
+        if (!cloud.visible) continue;
+        parts.push_back(&cloud);
+        for (const Instance* button : {Ref<Instance>(cloud.change_btn).get(), Ref<Instance>(cloud.hint_btn).get()}) {
+            if (button && !button->is_on_interface() && button->alpha > 0) parts.push_back(button);
+        }
+    }
+    std::set<std::string> off;
+    for (const Instance* part : parts) {
+        const Rect box = part ? window_box(*part) : Rect{};
+        if (part && !(view().port().contains(box.corner()) && view().port().contains({box.right, box.bottom}))) {
+            off.insert(fmt::format("{} in stage {} at step {}", part->kind_name(), static_cast<int>(tutorial_stage()),
+                                   tutorial_step()));
+        }
+    }
+    return off;
+}
+
+TEST(Beginner, SeesEveryHandWholeWithTheGuestAndItsCloudAndNoHatOnTheGuestOnEveryShapeOfScreen) {
     for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1560, 720}}) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
         Play play({.size = size});
         Beginner child(play);
         std::vector<Vec2> corners;
         std::set<std::string> hats;
+        std::set<std::string> guests_parts_cut;
+        std::uint32_t last_hand = 0;
         child.on_watching = [&](const PointingHand& hand) {
+            // As it appears.
+            if (std::exchange(last_hand, hand.handle().id) != hand.handle().id) {
+                std::ranges::copy(guests_parts_off_window(), std::inserter(guests_parts_cut, guests_parts_cut.end()));
+            }
             const Rect box = window_box(hand);
             corners.insert(corners.end(), {box.corner(), {box.right, box.bottom}});
             const obj_pers* guest = the<obj_pers>();
@@ -322,6 +351,7 @@ TEST(Beginner, SeesEveryHandWholeAndNoHatOnTheGuestOnEveryShapeOfScreen) {
         EXPECT_TRUE(view().port().contains(reach.corner()) && view().port().contains({reach.right, reach.bottom}))
             << reach.left << ", " << reach.top << ", " << reach.right << ", " << reach.bottom;
         EXPECT_THAT(hats, testing::IsEmpty());
+        EXPECT_THAT(guests_parts_cut, testing::IsEmpty());
     }
 }
 

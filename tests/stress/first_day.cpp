@@ -9,6 +9,8 @@
 #include "framework/widgets/button.hpp"
 #include "guests/hints/hands.hpp"
 #include "hotel/floor/window_zoom.hpp"
+#include "hotel/painting/paint_screen.hpp"
+#include "items/tutorial_steps.hpp"
 #include "items/upcalls.hpp"
 #include "stress/errands.hpp"
 #include "stress/proofs.hpp"
@@ -52,6 +54,10 @@ public:
 
     int restarts() const { return restarts_; }
     int hands() const { return hands_; }
+    int hands_off_window() const { return hands_off_window_; }
+    int strokes_after_accepting() const { return strokes_after_accepting_; }
+    int late_taps() const { return late_taps_; }
+    const std::string& first_hand_off_window() const { return first_hand_off_window_; }
 
 private:
     void take_a_turn() {
@@ -87,11 +93,47 @@ private:
         if (!shown || shown->trail.empty() || !view().port().contains(shown->trail.front())) return;
         const double whim = chance_.real(0, 1);
         if (whim < 0.1 && shown->trail.size() > 1) shown = Gesture::hold(shown->trail.front()).slide(anywhere(), 10);
-        Finger(game_, 0).perform(*shown);
+        if (is_tutorial_at(Tutorial::paint, paint_step::accept) && chance_.chance(0.5)) {
+            accept_while_painting(*shown);
+        } else {
+            Finger(game_, 0).perform(*shown);
+        }
+        if (chance_.chance(0.3)) tap_as_screens_close();
         if (whim < 0.9) return;
         game_.step(chance_.integer(0, 150));
         if (const std::optional<Aim> aim = aim_at_any(touchable(Kind::of<BouncingTarget>()), chance_)) {
             Finger(game_, 0).perform(Gesture::tap(aim->at));
+        }
+    }
+
+    /// A second finger paints the finished part before, during and after the tick, until the screen has gone.
+    void accept_while_painting(const Gesture& tick) {
+        const obj_paint_controller* screen = the<obj_paint_controller>();
+        if (!screen) return Finger(game_, 0).perform(tick);
+        ++strokes_after_accepting_;
+        const Vec2 middle = view().interface_to_window(screen->position() + obj_paint_controller::pos_draw);
+        Gesture strokes = Gesture::hold(middle);
+        for (int stroke = 0; stroke < 20; ++stroke)
+            strokes.slide(middle + Vec2{chance_.real(-150, 150), chance_.real(-60, 60)}, 3);
+        Finger painter(game_, 1);
+        painter.begin(strokes);
+        Finger accepter(game_, 0);
+        const int delay = chance_.integer(0, 20);
+        for (int frame = 0; painter.is_busy() && game_.is_running(); ++frame) {
+            if (frame == delay) accepter.begin(tick);
+            painter.advance();
+            if (frame >= delay) accepter.advance();
+            game_.step();
+        }
+        for (; accepter.is_busy() && game_.is_running(); game_.step()) accepter.advance();
+    }
+
+    /// Taps every other frame for a while, so that some land as a screen that the hand's gesture closed slides away.
+    void tap_as_screens_close() {
+        ++late_taps_;
+        for (int frame = chance_.integer(10, 60); frame > 0 && game_.is_running(); frame -= 2) {
+            const std::optional<Aim> aim = aim_at_any(touchable(Kind::of<mtObj>()), chance_);
+            Finger(game_, 0).perform(Gesture::tap(aim && chance_.chance(0.8) ? aim->at : anywhere()));
         }
     }
 
@@ -128,9 +170,7 @@ private:
             is_hand_shown = true;
             if (!seen_hands_.insert(hand.handle().id).second) continue;
             ++hands_;
-            const Vec2 at = window_position(hand);
-            ensure(view().port().contains(at),
-                   fmt::format("A hand starts off the window at ({:.0f}, {:.0f}) {}", at.x, at.y, where()));
+            note_path_off_window(hand);
             ensure(!is_popup_open(), "A hand shows behind a prompt " + where());
         }
         const bool may_wait =
@@ -142,6 +182,18 @@ private:
         frames_without_progress_ = now == progress_ && !is_popup_open() ? frames_without_progress_ + 1 : 0;
         progress_ = now;
         ensure(frames_without_progress_ < most_frames_without_progress, "The child gets no further " + where());
+    }
+
+    /// A finger cannot follow a hand beyond the screen's edge.
+    void note_path_off_window(const PointingHand& hand) {
+        for (const Vec2 point : hand.gesture()) {
+            const Vec2 at = window_point(hand, point);
+            if (view().port().contains(at)) continue;
+            if (hands_off_window_++ == 0) {
+                first_hand_off_window_ = fmt::format("at ({:.0f}, {:.0f}) {}", at.x, at.y, where());
+            }
+            return;
+        }
     }
 
     /// After a restart, whose instances are numbered anew.
@@ -164,6 +216,10 @@ private:
     int frames_without_hand_ = 0;
     std::set<std::uint32_t> seen_hands_;
     int hands_ = 0;
+    int strokes_after_accepting_ = 0;
+    int late_taps_ = 0;
+    int hands_off_window_ = 0;
+    std::string first_hand_off_window_;
     int restarts_ = 0;
 };
 
@@ -173,7 +229,14 @@ Record play_first_day(const Trial& trial) {
     RecordedGame game(trial, {.window_size = shape});
     FirstDay day(game, trial.number, shape);
     ensure(day.play(seconds(60 * 60)), "The first day does not end within an hour");
-    return {{"days", 1}, {"frames", game.frames()}, {"restarts", day.restarts()}, {"hands", day.hands()}};
+    ensure(day.hands_off_window() == 0, fmt::format("{} hands' paths leave the window, the first {}",
+                                                    day.hands_off_window(), day.first_hand_off_window()));
+    return {{"days", 1},
+            {"frames", game.frames()},
+            {"restarts", day.restarts()},
+            {"hands", day.hands()},
+            {"strokes_after_accepting", day.strokes_after_accepting()},
+            {"late_taps", day.late_taps()}};
 }
 
 }  // namespace

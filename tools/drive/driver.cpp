@@ -55,6 +55,10 @@ bool Driver::save_screenshot(const std::string& file) const {
     return out.good();
 }
 
+Vec2 window_point(const Instance& instance, Vec2 point) {
+    return to_window(instance, point);
+}
+
 Vec2 window_position(const Instance& instance) {
     return to_window(instance, instance.position());
 }

@@ -34,6 +34,8 @@ private:
 
 /// Where an instance is seen, in window pixels.
 Vec2 window_position(const Instance& instance);
+/// A point of the instance's layer, in window pixels.
+Vec2 window_point(const Instance& instance, Vec2 point);
 Rect window_box(const Instance& instance);
 
 /// The clock's reading at frame 0 unless another is given.

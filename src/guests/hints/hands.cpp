@@ -80,11 +80,15 @@ void PointingHand::on_draw_gui() {
     if (in_gui) draw_self();
 }
 
+std::vector<Vec2> obj_hint::gesture() const {
+    std::vector<Vec2> points{position()};
+    points.insert(points.end(), path_arr.begin(), path_arr.end());
+    return points;
+}
+
 void obj_hint::on_create() {
     PointingHand::on_create();
-    std::vector<Vec2> gesture{position()};
-    gesture.insert(gesture.end(), path_arr.begin(), path_arr.end());
-    face_into_view(gesture);
+    face_into_view(gesture());
 }
 
 void obj_hint::on_alarm(int index) {
@@ -129,11 +133,15 @@ void obj_hint_super::on_create() {
     for (const Instance& other : each<Instance>()) depth = std::min(depth, other.depth);
     depth -= 10;
     set_position(task_queue.front().at);
-    std::vector<Vec2> gesture;
-    for (const HandStep& step : task_queue) gesture.push_back(step.at);
-    face_into_view(gesture);
+    face_into_view(gesture());
     angle = task_queue.front()._angle;
     departure_ = stamp();
+}
+
+std::vector<Vec2> obj_hint_super::gesture() const {
+    std::vector<Vec2> points{position()};
+    for (const HandStep& step : task_queue) points.push_back(step.at);
+    return points;
 }
 
 void obj_hint_super::on_step() {

@@ -15,6 +15,8 @@ public:
     /// Gives up the gesture.
     virtual void hide() = 0;
     bool is_pressing() const;
+    /// Where it is and the points that it has yet to reach, on its layer.
+    virtual std::vector<Vec2> gesture() const = 0;
 
     bool is_on_interface() const override { return in_gui; }
     void on_create() override;
@@ -41,6 +43,7 @@ public:
         : PointingHand(on_gui), path_arr(path.begin(), path.end()) {}
 
     void hide() override { show = false; }
+    std::vector<Vec2> gesture() const override;
 
     void on_create() override;
     void on_alarm(int index) override;
@@ -65,6 +68,7 @@ public:
         : PointingHand(on_gui), task_queue(steps.begin(), steps.end()) {}
 
     void hide() override { show_state = Showing::fading_out; }
+    std::vector<Vec2> gesture() const override;
 
     void on_create() override;
     void on_step() override;

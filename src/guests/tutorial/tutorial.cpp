@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
+#include "framework/globals.hpp"
 #include "framework/upcalls.hpp"
 #include "guests/guest/guest.hpp"
 #include "guests/rewards/pickups.hpp"
 #include "guests/tutorial/lesson.hpp"
+#include "guests/wishes/wish_buttons.hpp"
+#include "guests/wishes/wish_cloud.hpp"
 #include "hotel/floor/camera.hpp"
 
 namespace {
@@ -35,6 +39,35 @@ Boxes what_to_keep_in_view(const Lesson& lesson, const obj_pers* guest) {
     return boxes;
 }
 
+/// The guest, and while it voices a wish the cloud with the buttons that hang from it.
+Boxes guest_and_its_cloud(const obj_pers& guest) {
+    Boxes boxes{guest.box()};
+    for (const obj_wish& cloud : each<obj_wish>()) {
+        if (!cloud.visible) continue;
+        boxes.push_back(cloud.box());
+        for (const Instance* button : {Ref<Instance>(cloud.change_btn).get(), Ref<Instance>(cloud.hint_btn).get()}) {
+            if (button && !button->is_on_interface() && button->alpha > 0) boxes.push_back(button->box());
+        }
+    }
+    return boxes;
+}
+
+/// Once the view has come to rest, a hand points where the thing is, and stays on it; and the child sees the guest
+/// whose wish the lesson answers, with its cloud. A guest that is out of the window walks into it.
+bool is_ready_for_hand() {
+    const camera* view_camera = the<camera>();
+    if (view_camera && !view_camera->is_at_rest()) return false;
+    obj_pers* guest = the<obj_pers>();
+    if (!guest || guest->cur_state == Posture::carried || !the<obj_wish>()) return true;
+    const Boxes boxes = guest_and_its_cloud(*guest);
+    if (boxes.size() == 1) return true;
+    const Rect shown = global().view_box();
+    const Rect reach = std::accumulate(boxes.begin(), boxes.end(), boxes.front(), joined);
+    if (shown.contains(reach.corner()) && shown.contains({reach.right, reach.bottom})) return true;
+    guest->keep_within(shown.left + guest->x - reach.left, shown.right - (reach.right - guest->x));
+    return false;
+}
+
 }  // namespace
 
 void prepare_tutorial_stage(obj_scenario_controller& controller) {
@@ -61,6 +94,15 @@ void keep_lesson_in_view() {
 void run_tutorial_step(obj_scenario_controller& controller) {
     const Lesson* lesson = present_lesson();
     if (!lesson || controller.stage_ftue >= std::ssize(lesson->steps)) return;
+    // Not for ever, so that a guest who cannot walk into the window holds up no lesson.
+    constexpr int most_delay = seconds(4);
+    constexpr int look_again = 5;
+    if (controller.hand_delay < most_delay && !is_ready_for_hand()) {
+        controller.hand_delay += look_again;
+        controller.alarm[Script::tutorial_alarm] = look_again;
+        return;
+    }
+    controller.hand_delay = 0;
     ring_in(controller, lesson->repeat);
     lesson->steps[controller.stage_ftue](controller);
 }

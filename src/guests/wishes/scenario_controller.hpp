@@ -19,6 +19,8 @@ public:
     std::vector<std::string> close_skins;
     /// The step within the tutorial's stage.
     int stage_ftue = 0;
+    /// How long the step's hand has waited for the view to settle.
+    int hand_delay = 0;
 
     /// True when the action answered the wish, rightly or closely. `color` is that of a painting.
     bool check_scen(WishType type, std::string_view name, int color = -1);

@@ -67,6 +67,12 @@ Rect camera::resting_view() const {
     return Rect::at(corner, size);
 }
 
+bool camera::is_at_rest() const {
+    const Rect resting = resting_view();
+    const Rect shown = view().camera;
+    return !md && distance(resting.corner(), shown.corner()) < 1 && distance(resting.size(), shown.size()) < 1;
+}
+
 void camera::bring_into_view(std::span<const Rect> boxes) {
     const Rect resting = resting_view();
     // Whatever the zoom, this much round the middle shows.

@@ -39,6 +39,8 @@ public:
     void change_view(Vec2 size);
     /// What the view will show once its glide and its zoom have died away.
     Rect resting_view() const;
+    /// Neither gliding nor zooming, nor under a finger.
+    bool is_at_rest() const;
     /// Shifts the view, by as little as it can and wherever its glide takes it, so that it comes to rest round the
     /// first box and as many of the later ones as fit beside it, and shows them while it zooms. Only their extent
     /// across the suite counts.

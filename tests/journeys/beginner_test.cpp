@@ -95,22 +95,32 @@ TEST(Beginner, FinishesOnEveryScreenAndSystem) {
     }
 }
 
-/// Each time, the suite fills the window, and the next hand starts in it: the view moves to what the lesson shows, and
-/// the guest walks into it.
-TEST(Beginner, FinishesThoughTheWindowChangesShapeAfterEveryHand) {
-    Play play({.size = {1560, 720}});
-    Beginner child(play);
-    play.reach_menu();
-    int hands = 0;
-    while (hands < 80 && tutorial_stage() != Tutorial::tips) {
-        ASSERT_TRUE(child.follows_next_hand(Tutorial::tips)) << whereabouts();
-        EXPECT_THAT(child.hand_path_off_window(), testing::IsEmpty()) << whereabouts();
-        const Vec2 window = ++hands % 2 ? Vec2{1024, 768} : Vec2{1560, 720};
-        resize_window(window);
-        play.step();
-        EXPECT_EQ(view().port_size, window) << whereabouts();
+/// Each time, the suite fills the window, and the next hand starts in it and runs its whole way in it: the view moves
+/// to what the lesson shows, and the guest walks into it. The window changes right after a hand, or in the frames
+/// before the next one is due, while the view still zooms to the new shape.
+TEST(Beginner, FinishesThoughTheWindowChangesShapeAroundEveryHand) {
+    for (const int frames_before_hand : {-1, 1, 3}) {
+        SCOPED_TRACE(fmt::format("{} frames before the hand", frames_before_hand));
+        Play play({.size = {1560, 720}});
+        Beginner child(play);
+        play.reach_menu();
+        int hands = 0;
+        while (hands < 80 && tutorial_stage() != Tutorial::tips) {
+            ASSERT_TRUE(child.follows_next_hand(Tutorial::tips)) << whereabouts();
+            EXPECT_THAT(child.hand_path_off_window(), testing::IsEmpty()) << whereabouts();
+            const auto* script = the<obj_scenario_controller>();
+            const auto is_due = [&] {
+                return !script || the<PointingHand>() ||
+                       script->alarm[obj_scenario_controller::tutorial_alarm] <= frames_before_hand;
+            };
+            if (frames_before_hand > 0) (void)play.wait_until(is_due, seconds(10));
+            const Vec2 window = ++hands % 2 ? Vec2{1024, 768} : Vec2{1560, 720};
+            resize_window(window);
+            play.step();
+            EXPECT_EQ(view().port_size, window) << whereabouts();
+        }
+        EXPECT_EQ(tutorial_stage(), Tutorial::tips);
     }
-    EXPECT_EQ(tutorial_stage(), Tutorial::tips);
 }
 
 TEST(Beginner, FinishesAfterQuittingInEveryStage) {

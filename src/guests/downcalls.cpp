@@ -1,8 +1,13 @@
+#include "framework/screen/screen.hpp"
+#include "guests/day/day_clock.hpp"
 #include "guests/guest/guest.hpp"
 #include "guests/rewards/coin_counter.hpp"
+#include "guests/rewards/mood_gauge.hpp"
 #include "guests/wishes/decorating_wishes.hpp"
 #include "guests/wishes/scenario_controller.hpp"
 #include "guests/wishes/wish_list_dialog.hpp"
+#include "hotel/floor/floor_buttons.hpp"
+#include "hotel/tablet/controls.hpp"
 #include "hotel/upcalls.hpp"
 #include "household/upcalls.hpp"
 #include "items/upcalls.hpp"
@@ -16,6 +21,24 @@ void judge(WishType type, std::string_view name, int color = -1) {
 }
 
 }  // namespace
+
+std::vector<Rect> fixed_control_boxes() {
+    std::vector<Rect> boxes;
+    const auto add = [&](const Instance& control) {
+        if (!control.visible || control.alpha <= 0) return;
+        const Rect box = control.box();
+        if (!control.is_on_interface()) return boxes.push_back(box);
+        const Vec2 corner = GUI_to_standard_coords(box.corner());
+        boxes.push_back(Rect::at(corner, GUI_to_standard_coords({box.right, box.bottom}) - corner));
+    };
+    for (const Instance& control : each<obj_planshet_lentochka>()) add(control);
+    for (const Instance& control : each<obj_btn_home>()) add(control);
+    for (const Instance& control : each<obj_btn_change_cam_mode>()) add(control);
+    for (const Instance& control : each<obj_coin_indicator>()) add(control);
+    for (const Instance& control : each<obj_time_indicator_room>()) add(control);
+    for (const Instance& control : each<obj_mood_scale_room>()) add(control);
+    return boxes;
+}
 
 bool is_guest_touched() {
     const obj_pers* guest = the<obj_pers>();

@@ -50,6 +50,10 @@ void raise_icon_count(Instance& icon);
 /// The tablet that the icon lies on, and that tablet's ribbon.
 std::vector<Instance*> tablet_parts_of(Instance& icon);
 
+/// Round each of the floor's fixed controls that shows, in the room: the catalogue's ribbon, the home and zoom buttons,
+/// the coin counter, the day bar and the mood gauge.
+std::vector<Rect> fixed_control_boxes();
+
 // Household
 
 /// Has every fridge look again, in the next frame, whether it should offer a restock.

@@ -12,11 +12,13 @@
 #include "framework/rooms/rooms.hpp"
 #include "framework/saves/text_files.hpp"
 #include "guests/guest/guest.hpp"
+#include "guests/rewards/coin_counter.hpp"
 #include "guests/rewards/mood_gauge.hpp"
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/scenario_controller.hpp"
 #include "guests/wishes/wish_buttons.hpp"
 #include "guests/wishes/wish_cloud.hpp"
+#include "hotel/floor/floor_buttons.hpp"
 #include "hotel/painting/paint_buttons.hpp"
 #include "hotel/painting/paint_screen.hpp"
 #include "hotel/tablet/controls.hpp"
@@ -282,6 +284,38 @@ TEST(Beginner, IsShownTheWayAgainAfterLiftingAnotherPicture) {
     ASSERT_TRUE(play.wait_until([] { return !the<PointingHand>(); }));
     EXPECT_TRUE(play.wait_until([] { return the<PointingHand>(); }, seconds(3)));
     EXPECT_TRUE(child.follows_hands_until(Tutorial::eggs)) << whereabouts();
+}
+
+/// Food let go of in a corner of the window lands where the child can see all of it and reach it again, and where the
+/// next hand, which starts on it, shows.
+TEST(Beginner, PutsTheFishFoodDownClearOfTheFixedControlsInEveryCornerOnEveryShapeOfScreen) {
+    // Last the corner nearest the aquarium, where the food might be eaten.
+    constexpr Vec2 corners[]{{0, 1}, {0, 0}, {1, 1}, {1, 0}};
+    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1560, 720}}) {
+        Play play({.size = size});
+        Beginner child(play);
+        play.reach_menu();
+        ASSERT_TRUE(child.follows_hands_until(Tutorial::fish));
+        ASSERT_TRUE(play.wait_until([] { return the<PointingHand>() && the<obj_item_interact_fish_food>(); }));
+        for (const Vec2 corner : corners) {
+            const std::string where = fmt::format("{} x {}, corner ({}, {})", size.x, size.y, corner.x, corner.y);
+            obj_item& food = *the<obj_item_interact_fish_food>();
+            play.drag(Play::middle_of(food), both(10) + (size - both(20)) * corner);
+            ASSERT_TRUE(play.wait_until([&] { return !food.md && !food.is_move_by_curve; })) << where;
+            const Rect box = window_box(food);
+            EXPECT_TRUE(view().port().contains(box.corner()) && view().port().contains({box.right, box.bottom}))
+                << where;
+            const obj_planshet_lentochka* ribbon = decor_tablet() ? decor_tablet()->lentochka.get() : nullptr;
+            for (const Instance* control : std::initializer_list<const Instance*>{
+                     ribbon, the<obj_btn_home>(), the<obj_coin_indicator>(), the<obj_mood_scale_room>()}) {
+                if (!control || !control->visible) continue;
+                const Rect pressed = window_box(*control);
+                const double across = std::min(box.right, pressed.right) - std::max(box.left, pressed.left);
+                const double down = std::min(box.bottom, pressed.bottom) - std::max(box.top, pressed.top);
+                EXPECT_FALSE(across > 4 && down > 4) << where << ": under " << control->kind_name();
+            }
+        }
+    }
 }
 
 /// Taps, drags and the back key, all over the screen.

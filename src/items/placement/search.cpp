@@ -9,6 +9,7 @@
 #include "items/kinds/furniture.hpp"
 #include "items/placement/geometry.hpp"
 #include "items/placement/placement.hpp"
+#include "items/upcalls.hpp"
 
 namespace {
 
@@ -58,6 +59,7 @@ public:
           stays_hidden_(mode == Placing::fast && item.data.hiden()),
           // The lessons hold the view still, so a thing put down out of it could never be reached again.
           stays_in_view_(mode == Placing::normal && !tutorial_over()),
+          controls_(stays_in_view_ ? fixed_control_boxes() : std::vector<Rect>()),
           contact_(item.contact_point()),
           far_point_(item.position() - global().game_size() - both(20000)),
           size_(item.item_box().size()),
@@ -111,10 +113,17 @@ private:
         best_span_ = span_of(holder, slot);
     }
 
-    /// Whether the whole item would be seen with its contact point there: a hand points at any part of it.
+    /// Whether the whole item would be seen with its contact point there, clear of the controls that stay on the
+    /// screen: a hand points at any part of it, and a finger there would press the control.
     bool is_in_view(Vec2 point) const {
+        // What a control covers of its edge can still be pressed.
+        constexpr double overlap_allowed = 4;
         const Rect box = item_.item_box().moved(point - contact_);
-        return box.left >= global().view_x && box.right <= global().view_x_2;
+        const auto covers = [&](const Rect& control) {
+            return std::min(box.right, control.right) - std::max(box.left, control.left) > overlap_allowed &&
+                   std::min(box.bottom, control.bottom) - std::max(box.top, control.top) > overlap_allowed;
+        };
+        return box.left >= global().view_x && box.right <= global().view_x_2 && std::ranges::none_of(controls_, covers);
     }
 
     std::optional<double> scale_in_slot(const obj_item& holder, const SlotZone& slot, bool has_door) const {
@@ -132,6 +141,7 @@ private:
     const bool is_drawn_;
     const bool stays_hidden_;
     const bool stays_in_view_;
+    const std::vector<Rect> controls_;
     const Vec2 contact_;
     const Vec2 far_point_;
     const Vec2 size_;

@@ -19,7 +19,7 @@ public:
     std::vector<std::string> close_skins;
     /// The step within the tutorial's stage.
     int stage_ftue = 0;
-    /// How long the step's hand has waited for the view to settle.
+    /// Frames for which the present step has waited for the view to come to rest and the guest into the window.
     int hand_delay = 0;
 
     /// True when the action answered the wish, rightly or closely. `color` is that of a painting.

@@ -14,6 +14,7 @@
 #include "guests/guest/guest.hpp"
 #include "guests/rewards/coin_counter.hpp"
 #include "guests/rewards/mood_gauge.hpp"
+#include "guests/rewards/pickups.hpp"
 #include "guests/stay/suites.hpp"
 #include "guests/wishes/scenario_controller.hpp"
 #include "guests/wishes/wish_buttons.hpp"
@@ -122,6 +123,49 @@ TEST(Beginner, FinishesThoughTheWindowChangesShapeAroundEveryHand) {
             EXPECT_EQ(view().port_size, window) << whereabouts();
         }
         EXPECT_EQ(tutorial_stage(), Tutorial::tips);
+    }
+}
+
+/// The heart tour's hand is made on the interface layer from where the hearts are seen. Once the window has changed
+/// shape the view takes a few frames to zoom out to the new one; a hand made meanwhile would point where the hearts
+/// are seen no more, below them, and into the window's bottom edge.
+TEST(Beginner, PointsAtTheHeartsWhereTheyLieThoughTheWindowChangedShapeJustBefore) {
+    Play play({.size = {1024, 768}});
+    Beginner child(play);
+    play.reach_menu();
+    using enum Tutorial;
+    for (const auto& [stage, hearts_step] : {std::pair{wish_list, int(list_step::hearts)}, {eggs, egg_step::hearts}}) {
+        SCOPED_TRACE(fmt::format("Stage {}", static_cast<int>(stage)));
+        const auto is_at_hearts = [&] { return is_tutorial_at(stage, hearts_step); };
+        const auto hand_is_new = [] {
+            return each<PointingHand>().first_where(
+                [](const PointingHand& hand) { return hand.alpha <= 0.2 && !hand.is_pressing(); });
+        };
+        for (int hint = 0; !is_at_hearts(); ++hint) {
+            ASSERT_TRUE(hint < 60 && play.wait_until([&] { return is_at_hearts() || hand_is_new(); }, seconds(30)));
+            if (!is_at_hearts()) ASSERT_TRUE(child.follows_next_hand(over)) << whereabouts();
+        }
+        const auto* script = the<obj_scenario_controller>();
+        ASSERT_TRUE(play.wait_until([&] { return script->alarm[obj_scenario_controller::tutorial_alarm] == 1; }));
+        std::set<std::uint32_t> earlier;
+        for (const PointingHand& hand : each<PointingHand>()) earlier.insert(hand.handle().id);
+        resize_window({1560, 720});
+        const auto new_hand = [&] {
+            return each<PointingHand>().first_where(
+                [&](const PointingHand& hand) { return !earlier.contains(hand.handle().id); });
+        };
+        ASSERT_TRUE(play.wait_until([&] { return new_hand() != nullptr; }, seconds(5)));
+        std::vector<Vec2> path;
+        for (const Vec2 point : new_hand()->gesture()) path.push_back(window_point(*new_hand(), point));
+        play.step(seconds(0.5));
+        for (const Vec2 point : path) {
+            EXPECT_TRUE(view().port().contains(point)) << point.x << ", " << point.y;
+            const auto is_on_it = [&](const obj_heart& heart) {
+                return distance(point, view().room_to_window({heart.x, heart.y - 30})) < 2;
+            };
+            EXPECT_TRUE(each<obj_heart>().first_where(is_on_it)) << point.x << ", " << point.y;
+        }
+        resize_window({1024, 768});
     }
 }
 

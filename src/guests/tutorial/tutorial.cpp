@@ -59,8 +59,8 @@ bool is_ready_for_hand() {
     if (view_camera && !view_camera->is_at_rest()) return false;
     obj_pers* guest = the<obj_pers>();
     if (!guest || guest->cur_state == Posture::carried || !the<obj_wish>()) return true;
+    // Also while its cloud is hidden for being out of the window.
     const Boxes boxes = guest_and_its_cloud(*guest);
-    if (boxes.size() == 1) return true;
     const Rect shown = global().view_box();
     const Rect reach = std::accumulate(boxes.begin(), boxes.end(), boxes.front(), joined);
     if (shown.contains(reach.corner()) && shown.contains({reach.right, reach.bottom})) return true;

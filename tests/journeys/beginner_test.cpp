@@ -392,17 +392,21 @@ TEST(Beginner, FinishesThoughItFidgetsBetweenTheHints) {
     }
 }
 
-/// What of the guest, its cloud and the cloud's buttons shows only in part.
+/// What of the guest, its cloud and the cloud's buttons shows only in part, or not at all.
 std::set<std::string> guests_parts_off_window() {
     std::vector<const Instance*> parts{the<obj_pers>()};
+    std::set<std::string> off;
     for (const obj_wish& cloud : each<obj_wish>()) {
-        if (!cloud.visible) continue;
+        if (!cloud.visible) {
+            off.insert(fmt::format("hidden cloud in stage {} at step {}", static_cast<int>(tutorial_stage()),
+                                   tutorial_step()));
+            continue;
+        }
         parts.push_back(&cloud);
         for (const Instance* button : {Ref<Instance>(cloud.change_btn).get(), Ref<Instance>(cloud.hint_btn).get()}) {
             if (button && !button->is_on_interface() && button->alpha > 0) parts.push_back(button);
         }
     }
-    std::set<std::string> off;
     for (const Instance* part : parts) {
         const Rect box = part ? window_box(*part) : Rect{};
         if (part && !(view().port().contains(box.corner()) && view().port().contains({box.right, box.bottom}))) {

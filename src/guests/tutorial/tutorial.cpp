@@ -59,13 +59,19 @@ bool is_ready_for_hand() {
     if (view_camera && !view_camera->is_at_rest()) return false;
     obj_pers* guest = the<obj_pers>();
     if (!guest || guest->cur_state == Posture::carried || !the<obj_wish>()) return true;
-    // Also while its cloud is hidden for being out of the window.
+    // The guest counts also while its cloud is hidden.
     const Boxes boxes = guest_and_its_cloud(*guest);
     const Rect shown = global().view_box();
     const Rect reach = std::accumulate(boxes.begin(), boxes.end(), boxes.front(), joined);
-    if (shown.contains(reach.corner()) && shown.contains({reach.right, reach.bottom})) return true;
-    guest->keep_within(shown.left + guest->x - reach.left, shown.right - (reach.right - guest->x));
-    return false;
+    if (!shown.contains(reach.corner()) || !shown.contains({reach.right, reach.bottom})) {
+        guest->keep_within(shown.left + guest->x - reach.left, shown.right - (reach.right - guest->x));
+        return false;
+    }
+    // A cloud that hid while its guest was out of the window shows again once she has walked in.
+    for (const obj_wish& cloud : each<obj_wish>()) {
+        if (!cloud.visible) return false;
+    }
+    return true;
 }
 
 }  // namespace

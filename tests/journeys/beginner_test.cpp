@@ -143,7 +143,9 @@ TEST(Beginner, PointsAtTheHeartsWhereTheyLieThoughTheWindowChangedShapeJustBefor
         };
         for (int hint = 0; !is_at_hearts(); ++hint) {
             ASSERT_TRUE(hint < 60 && play.wait_until([&] { return is_at_hearts() || hand_is_new(); }, seconds(30)));
-            if (!is_at_hearts()) ASSERT_TRUE(child.follows_next_hand(over)) << whereabouts();
+            if (!is_at_hearts()) {
+                ASSERT_TRUE(child.follows_next_hand(over)) << whereabouts();
+            }
         }
         const auto* script = the<obj_scenario_controller>();
         ASSERT_TRUE(play.wait_until([&] { return script->alarm[obj_scenario_controller::tutorial_alarm] == 1; }));
